@@ -1,0 +1,71 @@
+"""What a picture is, and where the catalogue finds them all."""
+
+import importlib
+import re
+from dataclasses import dataclass
+from pathlib import Path
+from xml.etree import ElementTree
+
+import palette
+
+ROOT = Path(__file__).resolve().parent
+
+
+@dataclass(frozen=True)
+class Picture:
+    """SVG content under a catalogue name. Sizes are design units.
+
+    `view` is the width and height that `body` is drawn in, when that is not the picture's size.
+    """
+
+    name: str
+    width: int
+    height: int
+    body: str
+    view: tuple = None
+
+    def svg(self):
+        view_width, view_height = self.view or (self.width, self.height)
+        return _with_palette(
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
+            f'viewBox="0 0 {view_width} {view_height}" preserveAspectRatio="none" '
+            f'stroke-linejoin="round" stroke-linecap="round">'
+            f"{_parts_used_by(self.body)}{self.body}</svg>"
+        )
+
+
+def _with_palette(svg):
+    return re.sub(r"var\(--([a-z-]+)\)", lambda m: getattr(palette, m[1].upper().replace("-", "_")), svg)
+
+
+def _read(path):
+    """The SVG file as a picture named after it."""
+    text = path.read_text(encoding="utf-8")
+    root = ElementTree.fromstring(text)
+    body = re.search(r"<svg\b[^>]*>(.*)</svg>", text, re.S)[1]
+    view = tuple(root.get("viewBox").split()[2:]) if root.get("viewBox") else None
+    return Picture(path.stem, int(root.get("width")), int(root.get("height")), body, view)
+
+
+def _parts_used_by(body):
+    """Definitions for each <use href="#part-NAME"/>, from parts/NAME.svg. Parts may use parts."""
+    found = {}
+    pending = [body]
+    while pending:
+        for name in re.findall(r'href="#part-([\w-]+)"', pending.pop()):
+            if name not in found:
+                found[name] = _read(ROOT / "parts" / f"{name}.svg").body
+                pending.append(found[name])
+    return "".join(f'<defs><g id="part-{name}">{part}</g></defs>' for name, part in found.items())
+
+
+def catalogue():
+    """Every picture by name: the files of singles/ and what pictures() of each family yields."""
+    pictures = [_read(path) for path in sorted(ROOT.glob("singles/*.svg"))]
+    for path in sorted(ROOT.glob("families/*.py")):
+        pictures += importlib.import_module(f"families.{path.stem}").pictures()
+    by_name = {}
+    for picture in pictures:
+        if by_name.setdefault(picture.name, picture) is not picture:
+            raise ValueError(f"two pictures are named {picture.name}")
+    return by_name
