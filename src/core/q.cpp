@@ -1,0 +1,85 @@
+#include "core/q.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "core/shell.h"
+#include "runtime/arithmetic.h"
+
+namespace q {
+namespace {
+
+struct Suffix {
+    double unit;
+    const char* letter;
+};
+constexpr std::array<Suffix, 3> kSuffixes{{{1e9, "B"}, {1e6, "M"}, {1e3, "K"}}};
+constexpr double kExponentFrom = 1e12;
+
+template <typename... Format>
+std::string printed(double num, Format... format) {
+    if (std::isnan(num)) return "NaN";
+    if (std::isinf(num)) return num > 0 ? "Infinity" : "-Infinity";
+    std::array<char, 400> buffer;
+    const double without_negative_zero = num + 0.0;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), without_negative_zero, format...);
+    return {buffer.data(), result.ptr};
+}
+
+/// Three digits and a power of ten. The fourth digit of a long expansion decides the rounding, so halves go up.
+std::string with_exponent(double num) {
+    std::string digits = printed(num, std::chars_format::scientific, 30);
+    if (std::isinf(num)) return digits;
+    int exponent = std::stoi(digits.substr(digits.find('e') + 1));
+    int hundredths = (std::stoi(digits.substr(0, 1) + digits.substr(2, 3)) + 5) / 10;
+    if (hundredths == 1000) {
+        hundredths = 100;
+        ++exponent;
+    }
+    return std::to_string(hundredths).insert(1, ".") + "e+" + std::to_string(exponent);
+}
+
+bool is_multiple(double num, double unit) {
+    return std::fmod(num, unit) == 0;
+}
+
+}  // namespace
+
+void init() {
+    sc_image = Main::scale <= 0.66 ? "x20" : Main::scale < 1 ? "x15" : "x10";
+}
+
+int r(double units) {
+    return runtime::to_int(runtime::round_half_up(runtime::to_int(units) / Main::scale));
+}
+
+std::string get_string_many(double num) {
+    if (num < 0) return "0";
+    if (num >= kExponentFrom) return with_exponent(num);
+    for (const auto& [unit, letter] : kSuffixes) {
+        if (num >= unit) return fixed(num / unit, is_multiple(num, unit) ? 0 : num >= 10 * unit ? 1 : 2) + letter;
+    }
+    if (num >= 10 || is_multiple(num, 1)) return fixed(num, 0);
+    return fixed(num, num >= 1 ? 1 : num >= 0.1 ? 2 : 3);
+}
+
+std::string get_kilo(double num) {
+    if (num > 999) return fixed(num / 1000, num > 9999 ? 0 : 1) + "K";
+    return shortest(num);
+}
+
+std::string fixed(double num, int decimals) {
+    // A double lies exactly between two such texts only when it is an odd multiple of 2^-(decimals + 1).
+    const bool halfway = std::abs(std::fmod(std::ldexp(num, decimals + 1), 2)) == 1;
+    if (halfway) num = std::nextafter(num, std::numeric_limits<double>::infinity());
+    return printed(num, std::chars_format::fixed, decimals);
+}
+
+std::string shortest(double num) {
+    const bool plain = num == 0 || (std::abs(num) >= 1e-6 && std::abs(num) < 1e21);
+    return printed(num, plain ? std::chars_format::fixed : std::chars_format::scientific);
+}
+
+}  // namespace q
