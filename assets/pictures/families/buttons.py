@@ -1,0 +1,142 @@
+"""Every button, at rest and pressed."""
+
+from interface import motifs
+from interface.drawing import (
+    box, cord, fill, glow, hollow, inside, lettering, line, mirrored, moved, oval, pillow, place, rays, solid, sparkle,
+)
+from interface.materials import (
+    ASH, BRASS, CREAM, GREEN, OAK, SLATE, STEEL, gold_band, grain, key, picture, rivet, timber,
+)
+from palette import ESSENCE, GOLD, IRON, OUTLINE, REFUSE, SAND, STONE, TIMBER, TIMBER_DARK, WHITE, light, shade
+
+VIOLET = "#7444C9"
+TEAL = "#17788A"
+
+
+def plain(colour, emblem=""):
+    return lambda width, height, pressed: key(1, 1, width - 2, height - 2, colour, pressed, emblem)
+
+
+def studded(colour):
+    def draw(width, height, pressed):
+        studs = mirrored(rivet(8, height / 2 - 2, 1.8), width)
+        return key(1, 1, width - 2, height - 2, colour, pressed, studs)
+
+    return draw
+
+
+def gilded(colour, emblem=""):
+    """A key in a gold setting."""
+
+    def draw(width, height, pressed):
+        setting = solid(pillow(1, 1, width - 2, height - 2, 14, 0.8), BRASS, 2.4)
+        socket = fill(pillow(5, 4.5, width - 10, height - 10, 10, 0.8), shade(GOLD, 0.55))
+        return setting + socket + key(5, 4.5, width - 10, height - 10, colour, pressed, emblem, radius=10)
+
+    return draw
+
+
+def wooden(width, height, pressed):
+    """A plank with iron-shod ends."""
+    shoe = fill(box(0, 0, 12, height), STONE) + line(f"M12 0V{height}", width=1.5)
+    nails = rivet(7, height * 0.36, 1.4) + rivet(7, height * 0.62, 1.4)
+    texture = grain(0, 4, width, height, 7, 0.22) + mirrored(shoe + nails, width)
+    return key(1, 1, width - 2, height - 2, TIMBER, pressed, texture=texture, radius=9)
+
+
+def tab(width, height, pressed):
+    """A timber plaque whose niche lights up when the tab is pressed or current."""
+    niche = pillow(9, 10, width - 18, 76, 11, 0.8)
+    if pressed:
+        light_up = glow(width / 2, 48, 58, "#FFF3B8") + rays(width / 2, 48, 90, 14, WHITE, 0.5)
+        plaque = solid(pillow(1, 3, width - 2, height - 4, 15), BRASS, 3.4) + hollow(niche, GOLD, 3, light_up)
+    else:
+        boards = "".join(f"M0 {y}H{width}" for y in (35, 61))
+        wall = grain(0, 10, width, 76, 8, 0.25) + line(boards, OUTLINE, 1.3, 0.5) + glow(width / 2, 48, 52, SAND, 0.5)
+        plaque = timber(pillow(1, 1, width - 2, height - 2, 15), width, height, OAK) + hollow(niche, TIMBER, 4, wall)
+    metal = CREAM if pressed else STEEL
+    return plaque + line(niche, width=1.6) + mirrored(rivet(11, 13, 2.6, metal) + rivet(11, 86, 2.6, metal), width)
+
+
+def side_tab(colour, emblem):
+    return lambda width, height, pressed: key(1, 1, width - 2, height - 2, colour, pressed, emblem, radius=13)
+
+
+def hire_emblem(plus_colour):
+    return place(motifs.miner(), 52, 14.5, 27, weight=1.2) + place(motifs.plus(plus_colour), 78, 15, 19, weight=1.4)
+
+
+def gift_button(width, height, pressed):
+    """The countdown is written in white on the dark band."""
+    band = fill(box(0, 41, width, 30), OUTLINE, 0.5)
+    light_up = rays(35, 25, 44, 12, WHITE, 0.35)
+    return key(1, 1, width - 2, height - 2, VIOLET, pressed, place(motifs.gift(), 35, 22, 41, -6, 1.7), light_up + band)
+
+
+def treasure_button(colour, motif, turn=0):
+    def draw(width, height, pressed):
+        light_up = glow(35, 32, 34, light(colour, 0.6), 0.7) + rays(35, 32, 48, 12, WHITE, 0.3)
+        return key(1, 1, width - 2, height - 2, colour, pressed, place(motif, 35, 33, 54, turn, 1.8), light_up)
+
+    return draw
+
+
+def glyph(path):
+    """A cream sign on a top-bar button."""
+    return moved(line(path, width=3.4), 0, 0.8) + line(path, width=3.4) + fill(path, CREAM)
+
+
+CROSS = cord("M15.5 13.5L29.5 27.5M29.5 13.5L15.5 27.5", WHITE, 5, 1.6)
+MENU = glyph("".join(box(11, y, 18, 3.6, 1.8) for y in (9.5, 16.3, 23.1)))
+NOTES = glyph("M15.5 11L29 8V23H26.4V13.4L18.1 15.3V25.5H15.5z" + oval(14.1, 25.5, 4, 3.2) + oval(25, 23, 4, 3.2))
+SPEAKER = glyph("M9 14.5H13.5L20 9V27.5L13.5 22H9z") + cord("M24 14.5Q26.5 18.3 24 22M28 11Q33 18.3 28 25.5", CREAM, 2, 1.3)
+QUESTION = lettering("?", 20, 27, 25, CREAM, 1.6)
+FOLD = cord("M22 13.5L30 7.5L38 13.5", CREAM, 3, 1.4)
+YIELD_EMBLEM = place(motifs.nugget(), 30, 52, 44) + place(motifs.arrow(), 46, 31, 38) + sparkle(16, 24, 6)
+PRESTIGE_EMBLEM = glow(35, 42, 34, "#9FEFFF", 0.6) + place(motifs.CRYSTAL_GEM, 35, 44, 54) + sparkle(56, 17, 6)
+
+
+def up_arrow(colour):
+    return place(motifs.arrow(colour), 25, 22.5, 33, weight=1.7)
+
+
+# name at rest, name when pressed, width, height, drawing
+BUTTONS = (
+    ("menu_button", "menu_button_pressed", 260, 60, gilded(GREEN)),
+    ("menu_button_litl", "menu_button_litl_pressed", 200, 47, wooden),
+    ("menu_button2", "menu_button_pressed2", 120, 100, tab),
+    ("menu_button2_150", "menu_button_pressed2_150", 150, 100, tab),
+    ("button_200x60", "button_200x60_pressed", 200, 60, gilded(VIOLET)),
+    ("button_200x60_hover", None, 200, 60, gilded(light(VIOLET, 0.07))),
+    ("buy_new_kirka_card_button_green", "buy_new_kirka_card_button_green_pressed", 155, 40, plain(GREEN)),
+    ("buy_new_kirka_card_button_red", None, 155, 40, plain(shade(REFUSE, 0.08))),
+    ("up_amul_red", None, 155, 40, plain(shade(REFUSE, 0.08))),
+    ("card_gem_scr4_button", "card_gem_scr4_button_pressed", 90, 36, plain(GREEN)),
+    ("card_gem_scr4_button_red", None, 90, 36, plain(shade(REFUSE, 0.08))),
+    ("scr4_button_down", "scr4_button_down_pressed", 186, 57, studded(SLATE)),
+    ("scr4_button_down_active", "scr4_button_down_active_pressed", 186, 57, gilded(GREEN)),
+    ("scr2_bottom_button", "scr2_bottom_button_pressed", 125, 50, plain(GREEN, hire_emblem(CREAM))),
+    ("scr2_bottom_button_unactive", None, 125, 50, plain(ASH, hire_emblem(STEEL))),
+    ("button_worker", "button_worker_pressed", 50, 50, plain(GREEN, up_arrow("#FFE45C"))),
+    ("button_worker_unactive", "button_worker_unactive_pressed", 50, 50, plain(ASH, up_arrow(STEEL))),
+    (None, "button_upgrade_scr3_el_pressed", 50, 50, plain(GREEN, up_arrow(CREAM))),
+    ("x10_button", "x10_button_pressed", 60, 45, plain(SLATE)),
+    ("buy_new_kirka_cross", "buy_new_kirka_cross_pressed", 45, 45, plain(REFUSE, CROSS)),
+    ("kirka_70", "kirka_70_press", 70, 70, treasure_button(TEAL, motifs.pickaxe(), 38)),
+    ("bonus_button_scr1", "bonus_button_scr1_press", 70, 70, gift_button),
+    ("realm_button_scr1", None, 70, 70, treasure_button(REFUSE, motifs.chest())),
+    ("vkl_1_b", None, 70, 90, side_tab(TIMBER, YIELD_EMBLEM)),
+    ("vkl_2_b", None, 70, 90, side_tab(SLATE, PRESTIGE_EMBLEM)),
+    ("go_menu_button", None, 40, 40, plain(TIMBER, MENU)),
+    ("music_button", None, 40, 40, plain(TIMBER, NOTES)),
+    ("sounds_button", None, 40, 40, plain(TIMBER, SPEAKER)),
+    ("help_q_2", None, 40, 40, plain(TEAL, QUESTION)),
+    ("but_under_left_block", None, 60, 24, plain(TIMBER, FOLD)),
+)
+
+
+def pictures():
+    for at_rest, when_pressed, width, height, draw in BUTTONS:
+        for name, pressed in ((at_rest, False), (when_pressed, True)):
+            if name:
+                yield picture(name, width, height, draw(width, height, pressed))

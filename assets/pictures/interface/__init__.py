@@ -1,0 +1,1 @@
+"""What the interface's pictures are drawn with: shapes, materials and motifs."""

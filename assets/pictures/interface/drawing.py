@@ -1,0 +1,183 @@
+"""Outlines and the ways to paint them. Outlines are SVG path data; painters return SVG elements."""
+
+import math
+import zlib
+
+from palette import OUTLINE, WHITE, light, shade
+
+
+def box(x, y, width, height, radius=0):
+    """A rectangle with rounded corners."""
+    arc = f"a{radius} {radius} 0 0 1"
+    across, down = width - 2 * radius, height - 2 * radius
+    return (
+        f"M{x + radius} {y}h{across}{arc} {radius} {radius}v{down}{arc} {-radius} {radius}"
+        f"h{-across}{arc} {-radius} {-radius}v{-down}{arc} {radius} {-radius}z"
+    )
+
+
+def pillow(x, y, width, height, radius, bulge=1.2):
+    """A rounded rectangle whose sides swell by `bulge`, as if drawn by hand."""
+    left, top, right, bottom = x + bulge, y + bulge, x + width - bulge, y + height - bulge
+    middle_x, middle_y = x + width / 2, y + height / 2
+    tuck = radius / 8
+    return (
+        f"M{left + radius} {top}Q{middle_x} {y - bulge} {right - radius} {top}"
+        f"Q{right - tuck} {top + tuck} {right} {top + radius}Q{x + width + bulge} {middle_y} {right} {bottom - radius}"
+        f"Q{right - tuck} {bottom - tuck} {right - radius} {bottom}"
+        f"Q{middle_x} {y + height + bulge} {left + radius} {bottom}"
+        f"Q{left + tuck} {bottom - tuck} {left} {bottom - radius}Q{x - bulge} {middle_y} {left} {top + radius}"
+        f"Q{left + tuck} {top + tuck} {left + radius} {top}z"
+    )
+
+
+def oval(x, y, radius_x, radius_y=None):
+    arc = f"a{radius_x} {radius_y or radius_x} 0 1 1"
+    return f"M{x - radius_x} {y}{arc} {2 * radius_x} 0{arc} {-2 * radius_x} 0z"
+
+
+def polygon(points):
+    return "M" + "L".join(f"{x:.2f} {y:.2f}" for x, y in points) + "z"
+
+
+def polar(x, y, radius, degrees):
+    """The point `radius` away from (x, y), clockwise from straight up."""
+    return x + radius * math.sin(math.radians(degrees)), y - radius * math.cos(math.radians(degrees))
+
+
+def star(x, y, radii, points):
+    """A star whose corners lie at `radii` from the centre, in turn, `points` times round."""
+    corners = radii * points
+    return polygon(polar(x, y, radius, 360 * i / len(corners)) for i, radius in enumerate(corners))
+
+
+def _id(*content):
+    return f"ui{zlib.crc32(repr(content).encode()):x}"
+
+
+def fill(path, colour, opacity=1):
+    return f'<path d="{path}" fill="{colour}" opacity="{opacity}"/>'
+
+
+def line(path, colour=OUTLINE, width=None, opacity=1):
+    """Without a width, the line is as heavy as the outlines around it."""
+    weight = f' stroke-width="{width}"' if width else ""
+    return f'<path d="{path}" fill="none" stroke="{colour}"{weight} opacity="{opacity}"/>'
+
+
+def inked(path, colour):
+    """One flat colour inside an outline."""
+    return fill(path, colour) + line(path)
+
+
+def cord(path, colour, width, border=2):
+    """A thick line with an outline of its own."""
+    return line(path, OUTLINE, width + 2 * border) + line(path, colour, width)
+
+
+def inside(path, body):
+    name = _id(path)
+    return f'<clipPath id="{name}"><path d="{path}"/></clipPath><g clip-path="url(#{name})">{body}</g>'
+
+
+def moved(body, x, y):
+    return f'<g transform="translate({x} {y})">{body}</g>'
+
+
+def faded(body, opacity):
+    return f'<g opacity="{opacity}">{body}</g>'
+
+
+def mirrored(body, width):
+    """`body` and its reflection in the middle of `width`."""
+    return f'{body}<g transform="matrix(-1 0 0 1 {width} 0)">{body}</g>'
+
+
+def in_corners(body, width, height):
+    """`body`, drawn for the top left corner, in all four."""
+    top = mirrored(body, width)
+    return f'{top}<g transform="matrix(1 0 0 -1 0 {height})">{top}</g>'
+
+
+def solid(path, colour, depth=5, detail=""):
+    """An outlined form in three tones, lit from the top left. `detail` is painted on its surface."""
+    lit = fill(path, light(colour, 0.45)) + moved(fill(path, colour), depth * 1.3, depth * 1.7)
+    tones = fill(path, shade(colour, 0.28)) + moved(inside(path, lit), -depth * 0.75, -depth)
+    return inside(path, tones + detail) + line(path)
+
+
+def hollow(path, colour, depth=2.5, detail=""):
+    """A recess, whose top left wall casts a shadow."""
+    floor = moved(fill(path, colour), depth * 0.6, depth)
+    return inside(path, fill(path, shade(colour, 0.25)) + floor + detail)
+
+
+def graded(path, top, bottom):
+    name = _id(top, bottom)
+    return (
+        f'<linearGradient id="{name}" x2="0" y2="1"><stop stop-color="{top}"/>'
+        f'<stop offset="1" stop-color="{bottom}"/></linearGradient>{fill(path, f"url(#{name})")}'
+    )
+
+
+def glow(x, y, radius, colour, opacity=1, path=None):
+    """Light that fades out at `radius`: a disc of it, or the part that falls on `path`."""
+    name = _id(x, y, radius, colour)
+    return (
+        f'<radialGradient id="{name}" gradientUnits="userSpaceOnUse" cx="{x}" cy="{y}" r="{radius}">'
+        f'<stop offset=".3" stop-color="{colour}"/><stop offset="1" stop-color="{colour}" stop-opacity="0"/>'
+        f'</radialGradient>{fill(path or oval(x, y, radius), f"url(#{name})", opacity)}'
+    )
+
+
+def rays(x, y, radius, count, colour, opacity=1):
+    """Beams that fade out towards `radius`."""
+    step = 360 / count
+    beams = "".join(
+        polygon([(x, y), polar(x, y, radius, step * (i - 0.25)), polar(x, y, radius, step * (i + 0.25))])
+        for i in range(count)
+    )
+    return glow(x, y, radius, colour, opacity, beams)
+
+
+def glint(path, width=3):
+    return line(path, WHITE, width, 0.85)
+
+
+def sparkle(x, y, radius, colour=WHITE):
+    waist = radius / 7
+    return fill(
+        f"M{x} {y - radius}Q{x + waist} {y - waist} {x + radius} {y}Q{x + waist} {y + waist} {x} {y + radius}"
+        f"Q{x - waist} {y + waist} {x - radius} {y}Q{x - waist} {y - waist} {x} {y - radius}z",
+        colour,
+    )
+
+
+def contact_shadow(x, y, radius):
+    return fill(oval(x, y, radius, radius / 7), OUTLINE, 0.25)
+
+
+def lettering(text, x, y, size, colour=WHITE, border=2):
+    """Outlined words centred on x, standing on y, with a drop shadow."""
+
+    def layer(drop, paint):
+        return f'<text x="{x}" y="{y + drop}" {paint}>{text}</text>'
+
+    edge = f'fill="{OUTLINE}" stroke="{OUTLINE}" stroke-width="{2 * border + size / 30}"'
+    face = f'fill="{colour}" stroke="{colour}" stroke-width="{size / 30}"'
+    return (
+        f'<g font-family="Manrope" font-weight="800" font-size="{size}" text-anchor="middle">'
+        f"{layer(border * 0.7, edge)}{layer(0, edge)}{layer(0, face)}</g>"
+    )
+
+
+def part(name):
+    return f'<use href="#part-{name}"/>'
+
+
+def place(motif, x, y, size, turn=0, weight=2):
+    """A motif, drawn in a square of 100, centred on (x, y). Its outline is `weight` wide at any size."""
+    return (
+        f'<g transform="translate({x} {y}) rotate({turn}) scale({size / 100}) translate(-50 -50)" '
+        f'stroke-width="{weight * 100 / size:.2f}">{motif}</g>'
+    )
