@@ -1,0 +1,138 @@
+"""The title scene: the miners' island at sunset. The top centre and the bottom centre stay quiet for buttons."""
+
+from palette import CRYSTAL, ESSENCE, GOLD, OUTLINE, TIMBER, WHITE, shade
+
+from . import land, lettering, plants, works
+from .brush import at, clip, cord, fade, fill, glow, haze, inked, join, mirrored, rivet, scatter, shadow, solid, sparkle, stroke
+from .geometry import box, line, oval, ribbon, xy
+
+DUSK = "#E79A94"
+NIGHT = "#2A1A4A"
+SKIN, BEARD, SHIRT, LEATHER = "#F7B98C", "#E0662A", "#2E8FA6", "#74431F"
+
+
+def _miner_head():
+    beard = ("M-31-2C-47 16-45 40-33 55L-30 47C-27 60-19 69-11 74L-10 66Q-4 77 5 83Q9 75 10 68L14 73Q26 64 29 48"
+             "L34 54C45 38 46 16 31-2Q26 12 14 10H-12Q-26 12-31-2Z")
+    strands = stroke("M-30 24Q-30 36-24 46M-15 42Q-14 52-9 59M2 46Q4 56 2 66M17 42Q18 50 15 58M31 24Q32 33 28 41",
+                     shade(BEARD, 0.4), 1.4)
+    eye = join(inked(oval(0, 0, 6.2, 7.2), WHITE, 1.3), fill(oval(1.9, -0.6, 3.9, 4.7), "#3A2412"),
+               fill(oval(0.7, -2.6, 1.5), WHITE))
+    return join(
+        mirrored(solid(oval(33, -3, 7, 9), SKIN, stroke("M32-7Q37-4 33 1", "#B8663F", 1.3), depth=2)),
+        solid(oval(0, -2, 32, 30), SKIN, fill(box(-40, -34, 80, 16), "#A8482A", 0.35),
+              mirrored(fill(oval(21, 5, 8, 5), "#F0705A", 0.6))),
+        solid(beard, BEARD, strands, depth=5),
+        inked("M-13 19Q2 22 17 18Q15 38 2 38Q-11 38-13 19Z", "#5A1A1A", 1.8),
+        fill("M-5 34Q2 27 10 33Q3 40-5 34Z", "#F0706A"), fill("M-10 20H14L12 26Q2 28-9 26Z", WHITE),
+        at(2, 0, mirrored(solid("M0 9C10 4 20 16 34 9C33 24 12 27 0 17Z", "#F5873A", depth=2.4, edge=1.8))),
+        at(-11, -7, eye), at(14, -7, eye),
+        solid(oval(3, 6, 10.5, 8.5), "#F59A78", fill(oval(0, 2.5, 3.4, 2), WHITE, 0.7), depth=2.4, edge=1.8),
+        at(0, -4, solid("M-35-20C-37-64 37-64 35-20Z", "#F7B322", stroke("M-25-34Q-22-44-13-48", WHITE, 2.6),
+                        stroke("M-36-28Q0-38 36-28", LEATHER, 6), depth=5),
+           solid("M-44-15Q-42-22-34-23Q0-31 34-23Q44-22 47-14Q0-25-44-15Z", "#E89A18", depth=2),
+           glow(4, -40, 46, "#FFF2B0", 0.8), solid(oval(4, -39, 12), works.DARK_STEEL, depth=2),
+           inked(oval(4.5, -39, 8), "#FFF8D0", 1.3), sparkle(4.5, -39, 15)),
+        solid("M-22-14Q-16-24-3-19Q-10-15-22-14ZM25-15Q19-25 6-19Q13-16 25-15Z", BEARD, depth=1, edge=1.3),
+    )
+
+
+def _fist():
+    return solid(box(-12, -11, 24, 22, 9), SKIN, stroke("M-12-4H0M-12 3H0", "#B8663F", 1.3), depth=3)
+
+
+def miner():
+    """Our hero, 215 high, pick on his shoulder, holding up his find."""
+    boot = join(solid("M7-30H32V-21C46-23 55-14 53-3H6Z", LEATHER, stroke("M36-20Q31-12 34-4", OUTLINE, 1.2)),
+                inked(box(4, -5, 51, 6, 3), "#3A2A22"), solid(box(4, -37, 32, 11, 4), "#C9A06A", depth=2))
+    belt = join(cord("M-50-68Q0-54 50-68", LEATHER, 10), rivet(-34, -64, 1.8, GOLD), rivet(34, -64, 1.8, GOLD))
+    return join(
+        shadow(0, 0, 70, 0.4), at(-40, -88, works.pickaxe(), turn=-19, scale=1.22),
+        solid("M-41-64H41L34-32H7L0-44L-7-32H-34Z", "#4A4670"), mirrored(boot),
+        solid(ribbon("28,-118,30 58,-120,25 76,-146,20"), SHIRT), at(77, -146, solid(box(-14, -6, 28, 11, 4), "#EFE2C2", depth=2), turn=22),
+        solid("M-36-130C-54-110-54-72-45-48Q0-36 45-48C54-72 54-110 36-130Z", SHIRT, belt, depth=7),
+        solid(box(-11, -70, 22, 18, 4), GOLD, inked(box(-5, -65, 10, 8), LEATHER, 1.3), depth=2),
+        solid(ribbon("-36,-122,26 -62,-100,25 -62,-84,22"), SHIRT), solid(oval(-60, -88, 13, 13), "#EFE2C2", depth=3),
+        at(-45, -100, _fist(), turn=-19, flip=True), at(1, -152, _miner_head(), turn=-4),
+        glow(88, -186, 74, CRYSTAL, 0.8), works.gem(88, -186, 22, CRYSTAL, 12), at(82, -160, _fist(), turn=105),
+        sparkle(74, -203, 11), sparkle(116, -196, 6), sparkle(108, -164, 4),
+    )
+
+
+def _trestle(rng, left, right, deck, foot):
+    drawn = []
+    for x in range(left, right, 22):
+        drawn.append(stroke(f"M{x} {deck}l22 {(foot - deck) / 2}l-22 {(foot - deck) / 2}"
+                            f"M{x + 22} {deck}l-22 {(foot - deck) / 2}l22 {(foot - deck) / 2}", "#4A2A1C", 1.6))
+        drawn.append(cord(f"M{x} {deck}V{foot}", TIMBER, 2.6, 0.9))
+    return join(drawn, works.beam(rng, (left - 6, deck), (right + 6, deck), 5, edge=1.3))
+
+
+def _island(rng):
+    """The holm: a crag with a village on its ledges and the mine at its heart."""
+    turf, rock = "#7FAE45", ("#85708A", "#7A6888", "#94767F")
+    homes = ((352, 262, .5, "#C8502F"), (536, 246, .52, "#3E7FA8"), (574, 284, .46, "#C8502F"))
+    firs = ((326, 276, .26), (384, 226, .24), (506, 206, .26), (600, 296, .26), (308, 300, .2), (566, 244, .22))
+    return join(
+        _trestle(rng, 590, 810, 300, 352), at(664, 300, works.cart(rng), scale=0.26),
+        (at(x, y, plants.fir(rng), scale=size) for x, y, size in firs),
+        at(0, 0, land.cliff(rng, "640,500 690,400 760,370 820,300 900,280 980,330 1050,400 1100,500", rock,
+                            (84, 90), turf, 0.25, 620), scale=0.51),
+        at(0, 0, land.cliff(rng, "560,640 620,560 680,510 780,520 900,560 1000,490 1080,490 1130,555 1200,570 1240,650",
+                            rock, (84, 66), turf, 0.3, 690), scale=0.51),
+        (at(x, y, works.cottage(roof), scale=size) for x, y, size, roof in homes),
+        land.waterfall(rng, 392, 272, 352, 17), glow(458, 310, 90, strength=0.5),
+        at(458, 338, works.timber_portal(rng), scale=0.42),
+        (land.vein(rng, x, y, scale=0.5) for x, y in ((430, 236), (480, 222), (540, 306), (344, 316))),
+        (cord(f"M{x} 340v16", TIMBER, 2.6, 0.9) for x in range(420, 510, 14)),
+        works.beam(rng, (412, 341), (508, 341), 6, edge=1.3), at(524, 344, works.crystals(ESSENCE), scale=0.4),
+    )
+
+
+def _lake(rng):
+    def ripple(colour, opacity):
+        return lambda x, y: stroke(f"M{xy((x, y))}h{rng.uniform(8, 34) * y / 360:.0f}", colour, (y - 290) / 40, opacity)
+
+    return join(
+        fade(box(0, 318, 800, 162, 0), "#FFCF94", "#D9809A", "#6A559E", "#3A3578"),
+        fill("M286 348Q300 384 380 396Q450 424 520 394Q620 384 636 348Z", "#43306E", 0.5),
+        scatter(rng, 60, (0, 324, 800, 420), ripple("#FFE2B8", 0.45)),
+        scatter(rng, 22, (200, 322, 262, 380), ripple("#FFF6D0", 0.9)),
+        scatter(rng, 18, (430, 358, 466, 410), ripple("#FFC453", 0.85)),
+    )
+
+
+def _shore(rng):
+    turf, rock = "#5E9A44", "#6E5C7C"
+    return join(
+        land.boulder(rng, 250, 456, 120, 70, rock, turf), land.boulder(rng, 560, 462, 110, 60, rock, turf),
+        land.hills("0,398 110,404 220,420 320,452 430,460 520,446 620,412 720,398 800,396", "#6EA546", "#27583A"),
+        land.patches(rng, 16, (0, 425, 230, 470), "#A5C85A", 0.35), land.patches(rng, 14, (600, 425, 800, 470), "#A5C85A", 0.35),
+        plants.grass(rng, 50, (0, 415, 220, 480), "#2F6B3A", "#8DBB4E"),
+        plants.grass(rng, 40, (590, 425, 800, 480), "#2F6B3A", "#8DBB4E"),
+        plants.grass(rng, 40, (220, 464, 600, 484), "#2F6B3A", "#5E9A44"),
+    )
+
+
+def scene(rng):
+    pink = ("#FFD9B0", "#E58FA0")
+    return join(
+        land.sky("#35307E", "#7B4FA6", "#E57F96", "#FFB877", "#FFEBA8", horizon=320),
+        scatter(rng, 46, (0, 0, 800, 110), lambda x, y: sparkle(x, y, rng.uniform(1, 3.4), "#FFEFD8")),
+        land.sunbeams(246, 276, range(190, 360, 17), strength=0.08), land.sun(246, 276, 30, "#FFFBDC"),
+        land.cloud(rng, 90, 150, 190, *pink), land.cloud(rng, 716, 176, 200, *pink), land.cloud(rng, 610, 222, 110, *pink),
+        land.cloud(rng, 300, 226, 100, *pink),
+        (land.peak(rng, x, y, width, colour, "#FFC596", "#FFE6DA", 322) for x, y, width, colour in
+         ((140, 226, 220, "#C585AE"), (650, 214, 260, "#C585AE"), (40, 180, 280, "#A56FAC"), (760, 186, 260, "#A56FAC"))),
+        land.treeline(rng, "0,304 120,314 230,322 330,320 600,318 700,308 800,300", "#8E629E", 13),
+        _lake(rng), haze(DUSK, 0.13, _island(rng)), land.birds(612, 206, "#5A3470", 0.8),
+        haze(NIGHT, 0.3, at(14, 424, plants.fir(rng), scale=2), at(796, 420, plants.fir(rng), scale=1.9),
+             at(66, 416, plants.fir(rng), scale=1)),
+        haze(NIGHT, 0.12, _shore(rng)), works.railway(rng, "830,392,50 740,412,62 660,440,72 590,500,84"),
+        at(672, 446, works.cart(rng), scale=1.4), at(164, 452, miner(), scale=1.06),
+        at(756, 474, works.crystals(ESSENCE), scale=1.15), at(58, 470, works.crystals(), scale=0.95),
+        (land.nugget(rng, *lump) for lump in ((586, 452, 8), (570, 462, 5), (246, 462, 7), (262, 468, 4.5))),
+        haze(NIGHT, 0.45, at(6, 492, plants.fern("#3F9440", 66)), at(800, 494, plants.fern("#3F9440", 60))),
+        land.motes(rng, 26, (0, 300, 800, 470), "#FFE27A"),
+        glow(400, 128, 300, "#FFE9A8", 0.3, 0.33), at(148, 72, lettering.logo(), scale=0.75),
+    )
