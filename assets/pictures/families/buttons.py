@@ -25,13 +25,12 @@ def studded(colour):
     return draw
 
 
-def gilded(colour, emblem=""):
+def gilded(colour):
     """A key in a gold setting."""
 
     def draw(width, height, pressed):
         setting = solid(pillow(1, 1, width - 2, height - 2, 14, 0.8), BRASS, 2.4)
-        socket = fill(pillow(5, 4.5, width - 10, height - 10, 10, 0.8), shade(GOLD, 0.55))
-        return setting + socket + key(5, 4.5, width - 10, height - 10, colour, pressed, emblem, radius=10)
+        return setting + key(6, 5, width - 12, height - 11, colour, pressed, radius=10)
 
     return draw
 
@@ -52,14 +51,10 @@ def tab(width, height, pressed):
         plaque = solid(pillow(1, 3, width - 2, height - 4, 15), BRASS, 3.4) + hollow(niche, GOLD, 3, light_up)
     else:
         boards = "".join(f"M0 {y}H{width}" for y in (35, 61))
-        wall = grain(0, 10, width, 76, 8, 0.25) + line(boards, OUTLINE, 1.3, 0.5) + glow(width / 2, 48, 52, SAND, 0.5)
-        plaque = timber(pillow(1, 1, width - 2, height - 2, 15), width, height, OAK) + hollow(niche, TIMBER, 4, wall)
+        wall = grain(0, 10, width, 76, 8, 0.25) + line(boards, OUTLINE, 1.3, 0.5) + glow(width / 2, 48, 60, GOLD, 0.3)
+        plaque = timber(pillow(1, 1, width - 2, height - 2, 15), width, height, OAK) + hollow(niche, TIMBER_DARK, 4, wall)
     metal = CREAM if pressed else STEEL
     return plaque + line(niche, width=1.6) + mirrored(rivet(11, 13, 2.6, metal) + rivet(11, 86, 2.6, metal), width)
-
-
-def side_tab(colour, emblem):
-    return lambda width, height, pressed: key(1, 1, width - 2, height - 2, colour, pressed, emblem, radius=13)
 
 
 def hire_emblem(plus_colour):
@@ -70,7 +65,7 @@ def gift_button(width, height, pressed):
     """The countdown is written in white on the dark band."""
     band = fill(box(0, 41, width, 30), OUTLINE, 0.5)
     light_up = rays(35, 25, 44, 12, WHITE, 0.35)
-    return key(1, 1, width - 2, height - 2, VIOLET, pressed, place(motifs.gift(), 35, 22, 41, -6, 1.7), light_up + band)
+    return key(1, 1, width - 2, height - 2, VIOLET, pressed, place(motifs.gift(), 35, 23.5, 40, -6, 1.7), light_up + band)
 
 
 def treasure_button(colour, motif, turn=0):
@@ -89,10 +84,11 @@ def glyph(path):
 CROSS = cord("M15.5 13.5L29.5 27.5M29.5 13.5L15.5 27.5", WHITE, 5, 1.6)
 MENU = glyph("".join(box(11, y, 18, 3.6, 1.8) for y in (9.5, 16.3, 23.1)))
 NOTES = glyph("M15.5 11L29 8V23H26.4V13.4L18.1 15.3V25.5H15.5z" + oval(14.1, 25.5, 4, 3.2) + oval(25, 23, 4, 3.2))
-SPEAKER = glyph("M9 14.5H13.5L20 9V27.5L13.5 22H9z") + cord("M24 14.5Q26.5 18.3 24 22M28 11Q33 18.3 28 25.5", CREAM, 2, 1.3)
+SOUND_WAVES = cord("M24 14.5Q26.5 18.3 24 22M28 11Q33 18.3 28 25.5", CREAM, 2, 1.3)
+SPEAKER = glyph("M9 14.5H13.5L20 9V27.5L13.5 22H9z") + SOUND_WAVES
 QUESTION = lettering("?", 20, 27, 25, CREAM, 1.6)
 FOLD = cord("M22 13.5L30 7.5L38 13.5", CREAM, 3, 1.4)
-YIELD_EMBLEM = place(motifs.nugget(), 30, 52, 44) + place(motifs.arrow(), 46, 31, 38) + sparkle(16, 24, 6)
+YIELD_EMBLEM = place(motifs.arrow(), 43, 33, 46) + place(motifs.nugget(), 29, 56, 44) + sparkle(15, 26, 6)
 PRESTIGE_EMBLEM = glow(35, 42, 34, "#9FEFFF", 0.6) + place(motifs.CRYSTAL_GEM, 35, 44, 54) + sparkle(56, 17, 6)
 
 
@@ -125,8 +121,8 @@ BUTTONS = (
     ("kirka_70", "kirka_70_press", 70, 70, treasure_button(TEAL, motifs.pickaxe(), 38)),
     ("bonus_button_scr1", "bonus_button_scr1_press", 70, 70, gift_button),
     ("realm_button_scr1", None, 70, 70, treasure_button(REFUSE, motifs.chest())),
-    ("vkl_1_b", None, 70, 90, side_tab(TIMBER, YIELD_EMBLEM)),
-    ("vkl_2_b", None, 70, 90, side_tab(SLATE, PRESTIGE_EMBLEM)),
+    ("vkl_1_b", None, 70, 90, plain(TIMBER, YIELD_EMBLEM)),
+    ("vkl_2_b", None, 70, 90, plain(SLATE, PRESTIGE_EMBLEM)),
     ("go_menu_button", None, 40, 40, plain(TIMBER, MENU)),
     ("music_button", None, 40, 40, plain(TIMBER, NOTES)),
     ("sounds_button", None, 40, 40, plain(TIMBER, SPEAKER)),

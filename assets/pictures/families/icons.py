@@ -2,7 +2,7 @@
 
 from interface import motifs
 from interface.drawing import (
-    box, contact_shadow, cord, fill, glint, glow, hollow, inked, inside, lettering, line, mirrored, moved, oval, place,
+    box, contact_shadow, cord, fill, glint, glow, hollow, inked, inside, lettering, line, mirrored, moved, oval, pillow, place,
     polar, rays, solid, sparkle,
 )
 from interface.materials import BRASS, CREAM, GREEN, OAK, SLATE, STEEL, gold_band, picture, rivet
@@ -13,22 +13,31 @@ SPARK = "#FFF3A8"
 
 
 def mine_tab():
-    return contact_shadow(60, 78, 34) + place(motifs.pickaxe(), 37, 38, 48, -38) + place(motifs.cart(), 62, 47, 68)
+    rail = cord("M20 79H100", STEEL, 2, 1.5)
+    return rail + place(motifs.pickaxe(), 85, 37, 48, 32) + place(motifs.cart(), 55, 46, 72) + sparkle(22, 24, 6, SPARK)
 
 
 def workers_tab():
-    crossed = mirrored(place(motifs.pickaxe(), 42, 45, 60, -48), 120)
-    return crossed + place(motifs.miner(), 60, 46, 70)
+    hand = solid(oval(85, 66, 6.5, 6), motifs.SKIN, 2, line("M80 64h6M80 68h6", width=1))
+    return (
+        place(motifs.overalls(), 50, 53, 62)
+        + place(motifs.pickaxe(), 88, 49, 58, 10)
+        + hand
+        + place(motifs.miner(), 48, 43, 64, -5, 1.8)
+    )
 
 
 def upgrades_tab():
+    ingot = solid("M42 43L46 34H64L68 43z", "#FF9A2E", 2.4)
     return (
         contact_shadow(55, 79, 30)
-        + place(motifs.arrow(), 85, 35, 46)
-        + place(motifs.anvil(), 51, 56, 66)
-        + place(motifs.hammer(), 38, 26, 32, 62)
-        + sparkle(62, 27, 7, SPARK)
-        + sparkle(22, 62, 4, SPARK)
+        + place(motifs.arrow(), 89, 37, 50)
+        + glow(55, 38, 22, GOLD, 0.7)
+        + place(motifs.anvil(), 49, 57, 66)
+        + moved(ingot, 0, -1)
+        + place(motifs.hammer(), 29, 26, 36, 72)
+        + sparkle(61, 24, 8, SPARK)
+        + sparkle(20, 63, 4, SPARK)
     )
 
 
@@ -58,19 +67,20 @@ def small(motif, x, y, size, turn=0):
     return place(motif, x, y, size, turn, 1.5)
 
 
-RISING = small(motifs.arrow(), 39, 37, 22)
-MORE = small(motifs.plus(), 39, 38, 21)
+# Badges sit at the top right: the card writes its level over the bottom right.
+RISING = small(motifs.arrow(), 39, 12, 22)
+MORE = small(motifs.plus(), 39, 11, 21)
 
 UPGRADES = {
-    "upgrade_start_money": small(motifs.money_bag(), 23, 24, 47) + MORE,
-    "upgrade_start_kirka": small(motifs.pickaxe(BRASS), 24, 24, 45, 36) + RISING,
-    "upgrade_start_worker": small(motifs.miner(), 23, 24, 46) + MORE,
-    "upgrade_speed": small(motifs.stopwatch(), 22, 24, 46) + small(motifs.bolt(), 39, 34, 28),
+    "upgrade_start_money": small(motifs.money_bag(), 21, 25, 47) + MORE,
+    "upgrade_start_kirka": small(motifs.pickaxe(BRASS), 23, 26, 45, -36) + RISING,
+    "upgrade_start_worker": small(motifs.miner(), 21, 25, 46) + MORE,
+    "upgrade_speed": small(motifs.stopwatch(), 21, 25, 46) + small(motifs.bolt(), 40, 16, 28),
     "upgrade_sale": small(motifs.pickaxe(), 21, 22, 40, -30) + small(motifs.price_tag(), 33, 30, 36, 24),
     "upgrade_click": small(motifs.burst(), 17, 14, 27) + small(motifs.pointing_hand(), 28, 29, 38, -20),
-    "upgrade_crit_chance": small(motifs.clover(), 24, 23, 48) + small(motifs.burst(), 38, 37, 22),
-    "upgrade_crit": small(motifs.burst(), 25, 24, 48) + small(motifs.nugget(STEEL), 15, 37, 22) + RISING,
-    "upgrade_meteorite": small(ESSENCE_FLAME, 23, 24, 48) + RISING,
+    "upgrade_crit_chance": small(motifs.clover(), 22, 26, 46) + small(motifs.burst(), 38, 12, 22),
+    "upgrade_crit": small(motifs.burst(), 23, 26, 46) + small(motifs.nugget(STEEL), 23, 27, 21) + RISING,
+    "upgrade_meteorite": small(ESSENCE_FLAME, 20, 25, 48) + RISING,
 }
 
 
@@ -118,8 +128,8 @@ def insertion():
 def altars():
     return (
         glow(85, 52, 48, "#F3DDFF")
-        + place(motifs.shrine(), 85, 92, 122, 0, 2.4)
-        + place(ESSENCE_FLAME, 85, 44, 66, 0, 2.4)
+        + place(ESSENCE_FLAME, 85, 46, 68, 0, 2.4)
+        + place(motifs.shrine(), 85, 93, 116, 0, 2.4)
         + sparkle(124, 42, 9)
         + sparkle(47, 46, 6)
     )
@@ -142,7 +152,8 @@ def unknown_metal():
 
 
 def mute_slash():
-    return cord("M7 32L33 6", "#F2402E", 4.5, 1.6) + line("M8 29.5L31 6.5", WHITE, 1, 0.45)
+    """Dims the toggle and strikes it through."""
+    return fill(pillow(1, 1, 38, 38, 9.5, 0.8), OUTLINE, 0.3) + cord("M8 7L32 31", "#FF5240", 3, 1.3)
 
 
 def selection_frame(width, height, radius):
@@ -157,14 +168,16 @@ def altar_thumbnail():
 
 def prize_backing():
     disc = oval(40, 40, 32)
-    return solid(oval(40, 40, 38.5), BRASS, 2.6) + hollow(disc, "#FFE9A8", 3, glow(40, 40, 32, WHITE)) + line(disc, width=1.5)
+    dish = hollow(disc, "#FFE9A8", 3, glow(40, 40, 32, WHITE)) + line(disc, width=1.5)
+    return solid(oval(40, 40, 38.5), BRASS, 2.6) + dish
 
 
 def rune_disc():
     disc = oval(60, 60, 51)
     notches = "".join(sparkle(*polar(60, 60, 54.7, turn), 3, SPARK) for turn in range(0, 360, 30))
     night = glow(60, 60, 56, light(ESSENCE, 0.5)) + rays(60, 60, 66, 12, WHITE, 0.3)
-    return solid(oval(60, 60, 58.5), SLATE, 2.4) + notches + hollow(disc, shade(ESSENCE, 0.35), 3, night) + line(disc, width=1.5)
+    dish = hollow(disc, shade(ESSENCE, 0.35), 3, night) + line(disc, width=1.5)
+    return solid(oval(60, 60, 58.5), SLATE, 2.4) + notches + dish
 
 
 def shine(colour, beams):

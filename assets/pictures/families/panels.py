@@ -102,15 +102,14 @@ def report_tile(width, height):
 def essence_counter(width, height):
     end = f"M{width} 0H134Q126 {height / 2} 134 {height}H{width}z"
     night = fill(end, shade(ESSENCE, 0.62)) + glow(160, 30, 34, ESSENCE, 0.8) + line(end, OUTLINE, 1.5)
+    haze = glow(160, 30, 90, ESSENCE, 0.4)
     stars = sparkle(139, 14, 4) + sparkle(182, 44, 3.5) + sparkle(181, 13, 2.5)
-    return card(width, height, mix(CREAM, ESSENCE, 0.1), night + stars, 10, OUTLINE) + place(
-        part("essence"), 160, 29, 50
-    )
+    return card(width, height, CREAM, haze + night + stars, 10, OUTLINE) + place(part("essence"), 160, 29, 50)
 
 
 def altar_card(width, height):
     niche = f"M9 {height - 11}V72Q9 9 97 7Q185 9 185 72V{height - 11}z"
-    sky = fill(niche, "#EADCC4") + inside(niche, glow(97, 100, 96, CREAM) + rays(97, 100, 120, 16, WHITE, 0.6))
+    sky = fill(niche, SAND, 0.7) + inside(niche, glow(97, 100, 96, CREAM) + rays(97, 100, 120, 16, WHITE, 0.6))
     return card(width, height, CREAM, scrollwork(width, height) + sky + line(niche, SAND_DARK, 1.5), 12)
 
 

@@ -59,8 +59,9 @@ def deckle(x, y, width, height):
     for start_x, start_y, dx, dy, length in sides:
         marks = [(0, 0)]
         for along in range(30, int(length) - 25, 24):
-            if chance.random() < 0.2:
-                marks += [(along - 3, 0), (along + chance.uniform(-2, 2), chance.uniform(3, 5)), (along + 3, 0)]
+            if chance.random() < 0.14:
+                tip = (along + chance.uniform(-4, 4), chance.uniform(3, 6))
+                marks += [(along - 2, 0), tip, (along + 1.5, 0)]
             else:
                 marks.append((along, chance.uniform(-0.6, 1)))
         points += [(start_x + dx * along - dy * deep, start_y + dy * along + dx * deep) for along, deep in marks]
@@ -72,7 +73,7 @@ def card(width, height, colour=CREAM, detail="", radius=8, edge=TIMBER_DARK):
     outline = pillow(1, 1, width - 2, height - 2, radius, 0.4)
     face = graded(outline, colour, mix(colour, SAND_DARK, 0.22)) + detail
     sheen = line(f"M{radius} 3.4H{width - radius}", WHITE, 1.4, 0.55)
-    thickness = fill(outline, mix(shade(colour, 0.12), OAK, 0.4))
+    thickness = fill(outline, mix(colour, "#B9812F", 0.55))
     return inside(outline, thickness + moved(inside(outline, moved(face, 0, 4)), 0, -4) + sheen) + line(outline, edge)
 
 

@@ -48,18 +48,28 @@ def miner():
         + solid("M9 41Q8 35 17 34Q50 28 83 34Q92 35 91 41Q90 45 84 44Q50 37 16 44Q10 45 9 41z", GOLD, 2.6)
         + solid(oval(50, 21, 12.5), STEEL, 3)
         + fill(oval(50, 21, 8.4), OUTLINE)
-        + fill(oval(50, 21, 7), "#FFF6B8")
-        + sparkle(49, 20, 9)
+        + fill(oval(50, 21, 7.2), "#FFE95C")
+        + glow(50, 21, 19, "#FFF6B8", 0.55)
+        + sparkle(50, 21, 8)
     )
 
 
+def overalls():
+    """The miner's shoulders, in the lower half of the square."""
+    bib = mirrored(inked("M24 50h11l3 50h-11z", "#3E7FD0") + rivet(32, 84, 2.4, BRASS), 100)
+    return solid("M5 96Q4 62 32 55H68Q96 62 95 96z", "#E5483C", 5, bib)
+
+
 def nugget(colour=BRASS):
-    outline = "M10 56L22 24L54 10L84 28L93 62L72 88L30 88z"
+    outline = "M7 62L15 38L29 33L39 14L64 9L82 25L84 42L95 56L87 80L62 91L44 86L23 89z"
     return (
         fill(outline, colour)
-        + fill("M22 24L54 10L62 36L36 50L10 56z", light(colour, 0.5))
-        + fill("M93 62L72 88H30L44 70L72 60L84 28z", shade(colour, 0.26))
+        + fill("M29 33L39 14L64 9L68 30L48 44zM7 62L15 38L29 33L33 54z", light(colour, 0.55))
+        + fill("M64 9L82 25L84 42L68 30zM23 89L33 54L46 70L44 86z", shade(colour, 0.13))
+        + fill("M84 42L95 56L87 80L62 91L44 86L46 70L70 62z", shade(colour, 0.3))
+        + line("M29 33L48 44M84 42L70 62L56 67", shade(colour, 0.5), 3)
         + line(outline)
+        + sparkle(46, 26, 11)
     )
 
 
@@ -107,12 +117,14 @@ def anvil():
 
 
 def hammer():
-    return solid(box(44, 20, 12, 76, 5), OAK, 3.5) + solid("M20 10L50 7L80 10Q84 24 80 38L50 41L20 38Q16 24 20 10z",
-                                                           STEEL, 5, line("M31 6V42M69 6V42", IRON, 2, 0.5))
+    head = "M18 8L50 11L82 8Q87 26 82 44L50 41L18 44Q13 26 18 8z"
+    return solid(box(43, 2, 14, 96, 6), OAK, 3.5) + solid(head, STEEL, 5, line("M31 6V46M69 6V46", IRON, 3, 0.5))
 
 
-def dollar_sign(colour, width=9):
-    return line("M64 36Q60 28 50 28Q36 28 36 39Q36 47 50 50Q65 53 65 62Q65 73 50 73Q38 73 34 64M50 18V83", colour, width)
+def dollar_sign(colour):
+    return line("M64 36Q60 28 50 28Q36 28 36 39Q36 47 50 50Q65 53 65 62Q65 73 50 73Q38 73 34 64", colour, 11) + line(
+        "M50 16V85", colour, 6
+    )
 
 
 def money_bag():
@@ -122,7 +134,7 @@ def money_bag():
         solid("M39 30Q30 20 27 9Q35 4 42 10Q50 1 58 10Q66 4 74 9Q70 21 61 30z", cloth, 4)
         + solid("M39 29Q10 46 10 73Q10 95 50 95Q90 95 90 73Q90 46 61 29z", cloth, 8, folds)
         + glint("M19 66Q20 57 26 50")
-        + place(dollar_sign(shade(GO, 0.15), 11), 50, 65, 58)
+        + place(dollar_sign(shade(GO, 0.15)), 50, 65, 62)
         + solid("M60 29Q74 28 80 40Q68 42 60 29z", REFUSE, 2)
         + solid(box(34, 25, 32, 9, 4.5), REFUSE, 2.4)
     )
@@ -132,7 +144,7 @@ def banknote():
     paper = "#7FD06A"
     outline = "M4 28Q28 20 50 26T96 24V72Q72 80 50 74T4 76z"
     border = line("M13 35Q30 30 50 34T87 34V65Q70 70 50 66T13 66z", GO, 2)
-    seal = fill(oval(50, 50, 17), GO) + place(dollar_sign(CREAM, 11), 50, 50, 40)
+    seal = fill(oval(50, 50, 17), GO) + place(dollar_sign(CREAM), 50, 50, 40)
     return solid(outline, paper, 4, border + seal + mirrored(fill(oval(23, 50, 3.5), GO), 100))
 
 
@@ -274,7 +286,8 @@ def rune_stone(colour, sign="tree"):
 def shrine():
     """A gold bowl on a stepped stone pedestal, between two standing stones."""
     marble = "#B9BFD2"
-    menhir = solid("M8 82L7 44Q9 30 18 26Q25 36 25 48L26 82z", STONE, 3, line("M16 44v18M12 50l4 4l4 -4", CRYSTAL, 2))
+    carving = line("M17 44l4 6l-4 6l-4 -6zM17 63v.1M17 70v.1", CRYSTAL, 2)
+    menhir = solid("M8 82L7 44Q9 30 18 26Q25 36 25 48L26 82z", STONE, 3, carving)
     return (
         mirrored(menhir, 100)
         + solid("M38 48H62Q59 62 66 76H34Q41 62 38 48z", marble, 3, inked(star(50, 64, (7, 4.5), 2), CRYSTAL))
@@ -295,8 +308,8 @@ def hourglass():
 def faceted_star(colour):
     points = [(50, 5), (64, 33), (95, 38), (73, 60), (78, 92), (50, 77), (22, 92), (27, 60), (5, 38), (36, 33)]
     tones = (0.0, 0.15, -0.3, -0.1, -0.35, -0.2, 0.0, -0.15, 0.5, 0.55)
-    facets = "".join(
-        fill(polygon([(50, 53), points[i], points[(i + 1) % 10]]), light(colour, tone) if tone > 0 else shade(colour, -tone))
-        for i, tone in enumerate(tones)
-    )
+    facets = ""
+    for corner, next_corner, tone in zip(points, points[1:] + points[:1], tones):
+        paint = light(colour, tone) if tone > 0 else shade(colour, -tone)
+        facets += fill(polygon([(50, 53), corner, next_corner]), paint)
     return fill(polygon(points), colour) + facets + line(polygon(points))
