@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "runtime/files/background.h"
+
 namespace {
 
 std::filesystem::path make_temporary_folder() {
@@ -19,6 +21,7 @@ TestDevice::TestDevice() : home(make_temporary_folder()) {
 }
 
 TestDevice::~TestDevice() {
+    runtime::files::wait_for_writes();
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
 }
