@@ -1,0 +1,108 @@
+"""The nine rune stones, the empty socket and the pouch that an unopened set comes in."""
+
+from items.paths import moved, oval, pill, spiral, star, symmetric
+from items.shapes import Painter, ball, line, paired, patch, placed, plate, rod, solid, sparkle
+from palette import ELEMENTS, mix
+from picture import Picture
+
+# Element: the outline of its stone, and the strokes of its glyph.
+RUNES = {
+    "water": (
+        symmetric("M0,-44 C10,-44 38,-14 38,10 38,32 20,43 0,43"),
+        "M-19,-3 Q-10,-13 0,-5 10,3 19,-7 M-20,13 Q-10,3 0,11 10,19 20,9 M0,-23 0,-21",
+    ),
+    "earth": (
+        "M-40,30 Q-44,0 -33,-28 -30,-37 -18,-38 L20,-40 Q32,-38 35,-26 44,4 40,30 38,40 26,41 L-28,41 Q-39,40 -40,30Z",
+        "M-22,15 -6,-19 4,1 11,-8 22,15Z",
+    ),
+    "lightning": (
+        "M-22,-41 24,-44 39,-22 33,-6 41,8 22,43 -26,41 -40,16 -33,2 -39,-14Z",
+        "M8,-26 -13,1 13,-5 -7,23",
+    ),
+    "wind": (
+        "M-41,4 C-46,-28 -14,-46 14,-41 42,-36 47,-8 39,14 30,40 0,47 -20,39 -34,32 -39,20 -41,4Z",
+        moved(spiral(3.5, 21, 1.55), 1, -4, -18) + " -20,17",
+    ),
+    "lava": (
+        "M-43,26 -34,-10 -20,-40 -5,-36 6,-43 21,-39 35,-8 43,27 27,42 -27,42Z",
+        "M-20,21 -8,-3 0,3 8,-3 20,21Z M0,-13 0,-23 M-11,-14 -14,-19 M11,-14 14,-19",
+    ),
+    "ice": (
+        star(6, 45),
+        " ".join(moved("M0,0 0,-15 M-5,-23 0,-15 5,-23", 0, -2, turn) for turn in range(0, 360, 60)),
+    ),
+    "iron": (
+        symmetric("M0,-43 Q18,-36 38,-38 43,0 33,19 22,37 0,45"),
+        "M-22,-17 21,-17 Q18,-6 7,-5 5,6 13,13 L-11,13 Q-3,6 -5,-5 -16,-6 -22,-17Z",
+    ),
+    "fire": (
+        symmetric("M0,-46 Q10,-32 19,-28 26,-30 30,-36 46,-2 38,20 30,43 0,44"),
+        "M1,-22 C4,-10 18,-5 17,9 15,27 -15,27 -17,9 -17,3 -14,-2 -11,-5 L-6,3 C-8,-8 -5,-16 1,-22Z",
+    ),
+    "moon": (
+        star(8, 46, 39),
+        "M0,-23 C-30,-18 -26,24 4,20 Q14,18 20,8 C2,14 -10,-8 0,-23Z M14,-11 14,-10",
+    ),
+}
+FIRST_GLOWING = 5
+VIEW = 100
+
+
+def _stone(element):
+    """A slab tinted with its element, whose sunken face holds the shining glyph."""
+    outline, glyph = RUNES[element]
+    colour = ELEMENTS[element]
+    rock, face = mix(colour, "#8D929F", 0.3), mix(colour, "#221C38", 0.7)
+    weight = 4.6 if element == "ice" else 6
+    hollow = moved(outline, 0, -2, scale=0.78)
+    chips = "M-44,-6 -35,-3 -33,3 M24,44 22,35 26,31 M20,-44 17,-36"
+    return [
+        solid(outline, rock, line(chips, rock, 1.6, -0.7), patch(moved(hollow, 1, 1.8), rock, 0.55), depth=1.1),
+        plate(hollow, face, patch(moved(hollow, 2, 3.5), face),
+              *(line(glyph, mix(face, colour, share), weight + spread) for share, spread in ((0.14, 11), (0.32, 5))),
+              line(moved(glyph, -0.7, -1.2), face, weight + 1, -0.8), line(glyph, colour, weight),
+              line(glyph, colour, weight * 0.4, 0.8), tone=-0.5),
+        sparkle(-25, -24, 7),
+    ]
+
+
+def _socket():
+    claw = solid(pill(0, -35, 13, 14), "bronze", depth=0.4)
+    return [
+        solid(moved(star(8, 43), turn=22.5), "granite", depth=0.8),
+        plate(oval(0, 0, 31), "slate", patch(oval(3, 5, 30), "slate", -0.3),
+              line(moved(star(4, 15), 1, 2), "slate", 3, -0.05), tone=-0.65),
+        *(placed([claw], turn=turn)[0] for turn in (45, 135, 225, 315)),
+    ]
+
+
+def _pouch():
+    """A row of stars is laid across its belly, so the stones that peep out carry the picture."""
+    peeping = (("earth", -20, -22, -22), ("fire", 20, -22, 22), ("water", 0, -28, 0))
+    return [
+        solid(oval(0, -13, 31, 9), "plum", tone=-0.5),
+        *(shape for element, x, y, turn in peeping for shape in placed(_stone(element)[:2], x, y, turn, 0.4)),
+        solid(symmetric("M0,-4 C10,-4 16,-4 21,-4 44,10 48,36 32,42 20,46 10,46 0,46"), "plum",
+              *paired(line("M15,0 Q26,8 28,18", "plum", 2, -0.5)),
+              line("M-40,33 Q0,46 40,33", "gold", 3), line("M-33,18 Q-31,10 -25,5", "plum", 3, 0.6), tone=0.1),
+        solid(symmetric("M0,-10 Q10,-16 17,-12 28,-18 34,-14 30,-4 21,1 10,4 0,4"), "plum", depth=0.5, tone=0.2),
+        rod("M-22,0 Q0,7 22,0", "gold", 4),
+        line("M-7,19 C-7,10 8,10 8,18 8,24 0,23 0,28 M0,34.5 0,35", "gold", 4.4, 0.3),
+        rod("M20,1 Q32,2 36,12", "gold", 2.4), ball(37, 15, 4, "gold"),
+    ]
+
+
+def _body(shapes, outline, glow=None):
+    painter = Painter(VIEW, outline, relief=5)
+    return painter.finish(painter.aura(glow) if glow else "", painter.figure(shapes))
+
+
+def pictures():
+    view = (VIEW, VIEW)
+    drawings = [(_socket(), None)]
+    for kind, (element, colour) in enumerate(ELEMENTS.items(), 1):
+        drawings.append((_stone(element), colour if kind >= FIRST_GLOWING else None))
+    for kind, (shapes, glow) in enumerate(drawings):
+        yield Picture(f"ess{kind}", 100, 100, _body(shapes, 2.4, glow), view)
+        yield Picture(f"ess{kind}_50", 50, 50, _body(shapes, 3.4, glow), view)
+    yield Picture("q_essence", 90, 90, _body(_pouch(), 2.4), view)

@@ -1,0 +1,1 @@
+"""The drawings of metals, pickaxes and runes. Their tables are in families/."""
