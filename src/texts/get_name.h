@@ -13,6 +13,10 @@ using Words = std::span<const std::string_view>;
 
 extern const Words eng_name;
 extern const Words eng_fam;
+extern const Words rus_name;
+extern const Words rus_fam;
+extern const Words es_name;
+extern const Words es_fam;
 
 /// A first name and a surname (two surnames in Spanish) by `main_param::this_lang`. It ends with a blank.
 std::string get_n();

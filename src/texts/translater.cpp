@@ -7,6 +7,13 @@
 namespace Translater {
 namespace {
 
+struct Overlay {
+    std::string_view code;
+    void (*lay)();
+};
+
+constexpr Overlay kOverlays[] = {{"ru", to_rus}, {"es", to_es2}, {"fr", to_fr}, {"pt", to_pt}, {"de", to_de}};
+
 std::string device_language() {
     const auto preferred = runtime::device().preferred_languages();
     return preferred.empty() ? runtime::device().language_code() : preferred.front().substr(0, 2);
@@ -26,6 +33,9 @@ void Initialization() {
 void choose_language() {
     Initialization();
     main_param::this_lang = device_language();
+    for (const Overlay& overlay : kOverlays) {
+        if (overlay.code == main_param::this_lang) overlay.lay();
+    }
 }
 
 }  // namespace Translater

@@ -23,6 +23,12 @@ void choose_language();
 /// Empties the table and lays English.
 void Initialization();
 
+/// Each lays one language over what the table holds. Spanish and Portuguese keep the main font; the others set it.
 void to_us();
+void to_rus();
+void to_es2();
+void to_pt();
+void to_de();
+void to_fr();
 
 }  // namespace Translater
