@@ -2,15 +2,14 @@
 
 from interface import motifs
 from interface.drawing import (
-    box, cord, fill, glow, hollow, inside, lettering, line, mirrored, moved, oval, pillow, place, rays, solid, sparkle,
+    box, cord, fill, glow, hollow, lettering, line, mirrored, moved, oval, pillow, place, rays, solid, sparkle,
 )
-from interface.materials import (
-    ASH, BRASS, CREAM, GREEN, OAK, SLATE, STEEL, gold_band, grain, key, picture, rivet, timber,
-)
-from palette import ESSENCE, GOLD, IRON, OUTLINE, REFUSE, SAND, STONE, TIMBER, TIMBER_DARK, WHITE, light, shade
+from interface.materials import ASH, BRASS, CREAM, GREEN, OAK, SLATE, STEEL, grain, key, picture, rivet, timber
+from palette import GOLD, OUTLINE, REFUSE, STONE, TIMBER, TIMBER_DARK, WHITE, light, shade
 
 VIOLET = "#7444C9"
 TEAL = "#17788A"
+RED = shade(REFUSE, 0.08)
 
 
 def plain(colour, emblem=""):
@@ -47,12 +46,13 @@ def tab(width, height, pressed):
     """A timber plaque whose niche lights up when the tab is pressed or current."""
     niche = pillow(9, 10, width - 18, 76, 11, 0.8)
     if pressed:
-        light_up = glow(width / 2, 48, 58, "#FFF3B8") + rays(width / 2, 48, 90, 14, WHITE, 0.5)
-        plaque = solid(pillow(1, 3, width - 2, height - 4, 15), BRASS, 3.4) + hollow(niche, GOLD, 3, light_up)
+        light_up = rays(width / 2, 48, 120, 12, CREAM, 0.4) + fill(oval(width / 2, 48, 33), "#FFEBA0")
+        plaque = solid(pillow(1, 3, width - 2, height - 4, 15), BRASS, 3.4) + hollow(niche, BRASS, 3, light_up)
     else:
         boards = "".join(f"M0 {y}H{width}" for y in (35, 61))
         wall = grain(0, 10, width, 76, 8, 0.25) + line(boards, OUTLINE, 1.3, 0.5) + glow(width / 2, 48, 60, GOLD, 0.3)
-        plaque = timber(pillow(1, 1, width - 2, height - 2, 15), width, height, OAK) + hollow(niche, TIMBER_DARK, 4, wall)
+        frame = timber(pillow(1, 1, width - 2, height - 2, 15), width, height, OAK)
+        plaque = frame + hollow(niche, TIMBER_DARK, 4, wall)
     metal = CREAM if pressed else STEEL
     return plaque + line(niche, width=1.6) + mirrored(rivet(11, 13, 2.6, metal) + rivet(11, 86, 2.6, metal), width)
 
@@ -64,13 +64,14 @@ def hire_emblem(plus_colour):
 def gift_button(width, height, pressed):
     """The countdown is written in white on the dark band."""
     band = fill(box(0, 41, width, 30), OUTLINE, 0.5)
-    light_up = rays(35, 25, 44, 12, WHITE, 0.35)
-    return key(1, 1, width - 2, height - 2, VIOLET, pressed, place(motifs.gift(), 35, 23.5, 40, -6, 1.7), light_up + band)
+    light_up = glow(35, 25, 30, WHITE, 0.4)
+    present = place(motifs.gift(), 35, 23.5, 40, -6, 1.7)
+    return key(1, 1, width - 2, height - 2, VIOLET, pressed, present, light_up + band)
 
 
 def treasure_button(colour, motif, turn=0):
     def draw(width, height, pressed):
-        light_up = glow(35, 32, 34, light(colour, 0.6), 0.7) + rays(35, 32, 48, 12, WHITE, 0.3)
+        light_up = glow(35, 32, 32, light(colour, 0.6), 0.8)
         return key(1, 1, width - 2, height - 2, colour, pressed, place(motif, 35, 33, 54, turn, 1.8), light_up)
 
     return draw
@@ -105,10 +106,10 @@ BUTTONS = (
     ("button_200x60", "button_200x60_pressed", 200, 60, gilded(VIOLET)),
     ("button_200x60_hover", None, 200, 60, gilded(light(VIOLET, 0.07))),
     ("buy_new_kirka_card_button_green", "buy_new_kirka_card_button_green_pressed", 155, 40, plain(GREEN)),
-    ("buy_new_kirka_card_button_red", None, 155, 40, plain(shade(REFUSE, 0.08))),
-    ("up_amul_red", None, 155, 40, plain(shade(REFUSE, 0.08))),
+    ("buy_new_kirka_card_button_red", None, 155, 40, plain(RED)),
+    ("up_amul_red", None, 155, 40, plain(RED)),
     ("card_gem_scr4_button", "card_gem_scr4_button_pressed", 90, 36, plain(GREEN)),
-    ("card_gem_scr4_button_red", None, 90, 36, plain(shade(REFUSE, 0.08))),
+    ("card_gem_scr4_button_red", None, 90, 36, plain(RED)),
     ("scr4_button_down", "scr4_button_down_pressed", 186, 57, studded(SLATE)),
     ("scr4_button_down_active", "scr4_button_down_active_pressed", 186, 57, gilded(GREEN)),
     ("scr2_bottom_button", "scr2_bottom_button_pressed", 125, 50, plain(GREEN, hire_emblem(CREAM))),

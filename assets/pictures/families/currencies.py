@@ -1,7 +1,7 @@
 """Money, crystals, essences and the special shop's coins."""
 
 from interface import motifs
-from interface.drawing import contact_shadow, glow, place, rays, sparkle
+from interface.drawing import contact_shadow, glow, place, sparkle
 from interface.materials import picture
 from palette import GOLD
 
@@ -33,7 +33,7 @@ def pile(stacks):
 
 
 def free_coins():
-    light = glow(60, 58, 50, GOLD, 0.6) + rays(60, 58, 60, 12, GOLD)
+    light = glow(60, 60, 62, GOLD, 0.6)
     flying = "".join(place(motifs.coin(), x, y, 28, x - 60) for x, y in ((22, 30), (60, 16), (98, 30)))
     return light + contact_shadow(60, 110, 42) + place(motifs.chest(), 60, 73, 84) + flying
 

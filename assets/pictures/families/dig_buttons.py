@@ -1,9 +1,9 @@
 """The Dig button in each language. Only its lowest 60 units take taps, so all above is ornament."""
 
 from interface import motifs
-from interface.drawing import lettering, line, pillow, place, rays, solid, sparkle
+from interface.drawing import lettering, line, pillow, place, solid, sparkle
 from interface.materials import BRASS, key, picture
-from palette import STONE, WHITE
+from palette import STONE
 
 EMBER = "#D9560F"
 
@@ -35,7 +35,7 @@ def ore_heap():
 
 def pictures():
     setting = solid(pillow(1, 34, 198, 60, 16, 0.8), BRASS, 2.4)
-    face = key(6, 38.5, 188, 50, EMBER, texture=rays(100, 62, 110, 18, WHITE, 0.16), radius=12)
+    face = key(6, 38.5, 188, 50, EMBER, radius=12)
     for name, (word, size) in WORDS.items():
         label = lettering(word, 100, 60 + size * 0.36, size, border=2.4)
         yield picture(name, 200, 95, ore_heap() + setting + face + label)

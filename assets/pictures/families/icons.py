@@ -1,29 +1,40 @@
 """Tab icons, prestige upgrades, the runes hub's medallions and the small signs."""
 
+import re
+
+from families import runes
 from interface import motifs
 from interface.drawing import (
-    box, contact_shadow, cord, fill, glint, glow, hollow, inked, inside, lettering, line, mirrored, moved, oval, pillow, place,
-    polar, rays, solid, sparkle,
+    box, contact_shadow, cord, fill, glow, hollow, lettering, line, mirrored, moved, oval, pillow, place, polar, rays,
+    solid, sparkle, star,
 )
-from interface.materials import BRASS, CREAM, GREEN, OAK, SLATE, STEEL, gold_band, picture, rivet
-from interface.motifs import CRYSTAL_GEM, ESSENCE_FLAME
-from palette import CRYSTAL, ELEMENTS, ESSENCE, GO_LIGHT, GOLD, IRON, OUTLINE, REFUSE, STONE, WHITE, light, shade
+from interface.materials import BRASS, CREAM, SLATE, STEEL, gold_band, picture, rivet
+from interface.motifs import ESSENCE_FLAME
+from palette import CRYSTAL, ELEMENTS, ESSENCE, GO_LIGHT, GOLD, IRON, OUTLINE, WHITE, light, shade
 
 SPARK = "#FFF3A8"
+RUNE_PICTURES = {drawn.name: drawn for drawn in runes.pictures()}
+
+
+def rune(element):
+    """A rune stone as a motif. Its ids are renamed so that several can share a picture."""
+    drawn = RUNE_PICTURES[f"ess{list(ELEMENTS).index(element) + 1}"]
+    return re.sub(r'(id="|url\(#|href="#)(?!part-)', rf"\1{element}-", drawn.body)
 
 
 def mine_tab():
     rail = cord("M20 79H100", STEEL, 2, 1.5)
-    return rail + place(motifs.pickaxe(), 85, 37, 48, 32) + place(motifs.cart(), 55, 46, 72) + sparkle(22, 24, 6, SPARK)
+    load = place(motifs.pickaxe(), 83, 37, 46, 32) + place(motifs.cart(), 54, 46, 72)
+    return rail + load + sparkle(23, 24, 6, SPARK)
 
 
 def workers_tab():
-    hand = solid(oval(85, 66, 6.5, 6), motifs.SKIN, 2, line("M80 64h6M80 68h6", width=1))
+    hand = solid(oval(79, 66, 6.5, 6), motifs.SKIN, 2, line("M74 64h6M74 68h6", width=1))
     return (
-        place(motifs.overalls(), 50, 53, 62)
-        + place(motifs.pickaxe(), 88, 49, 58, 10)
+        place(motifs.overalls(), 46, 53, 62)
+        + place(motifs.pickaxe(), 82, 50, 54, 12)
         + hand
-        + place(motifs.miner(), 48, 43, 64, -5, 1.8)
+        + place(motifs.miner(), 44, 43, 64, -5, 1.8)
     )
 
 
@@ -31,11 +42,11 @@ def upgrades_tab():
     ingot = solid("M42 43L46 34H64L68 43z", "#FF9A2E", 2.4)
     return (
         contact_shadow(55, 79, 30)
-        + place(motifs.arrow(), 89, 37, 50)
+        + place(motifs.arrow(), 87, 38, 48)
         + glow(55, 38, 22, GOLD, 0.7)
         + place(motifs.anvil(), 49, 57, 66)
         + moved(ingot, 0, -1)
-        + place(motifs.hammer(), 29, 26, 36, 72)
+        + place(motifs.hammer(), 31, 27, 34, 72)
         + sparkle(61, 24, 8, SPARK)
         + sparkle(20, 63, 4, SPARK)
     )
@@ -54,9 +65,9 @@ def sell_tab():
 def runes_tab():
     return (
         contact_shadow(60, 78, 42)
-        + place(motifs.rune_stone(ELEMENTS["fire"], "fork"), 32, 57, 42, -16)
-        + place(motifs.rune_stone(ELEMENTS["earth"], "eye"), 88, 57, 42, 16)
-        + place(motifs.rune_stone(CRYSTAL), 60, 46, 68)
+        + place(rune("ice"), 30, 55, 44, -16)
+        + place(rune("moon"), 90, 55, 46, 16)
+        + place(rune("water"), 60, 46, 70)
         + sparkle(93, 23, 7)
         + sparkle(27, 25, 5)
     )
@@ -87,12 +98,11 @@ UPGRADES = {
 def medallion(colour, scene):
     """A scene on an enamel disc in a gold ring. The scene may break out of the ring."""
     disc = oval(85, 85, 69)
-    enamel = glow(85, 80, 74, light(colour, 0.35)) + rays(85, 80, 90, 14, WHITE, 0.3)
+    enamel = rays(85, 70, 110, 12, WHITE, 0.16) + fill(oval(85, 70, 46), light(colour, 0.5))
     studs = "".join(rivet(*polar(85, 85, 74.5, turn), 2.2, CREAM) for turn in range(15, 360, 30))
     return (
-        fill(oval(86, 88, 81), OUTLINE, 0.2)
-        + solid(oval(85, 85, 80), BRASS, 3.5)
-        + hollow(disc, shade(colour, 0.4), 5, enamel)
+        solid(oval(85, 85, 80), BRASS, 3.5)
+        + hollow(disc, shade(colour, 0.05), 5, enamel)
         + line(disc)
         + studs
         + scene
@@ -100,35 +110,33 @@ def medallion(colour, scene):
 
 
 def fusion():
-    water = motifs.rune_stone(CRYSTAL, "eye")
-    streams = mirrored(cord("M42 92Q34 72 47 58", SPARK, 3.5) + place(motifs.arrow(SPARK), 49, 55, 19, 42), 170)
+    water = rune("water")
+    streams = mirrored(place(motifs.arrow(SPARK), 38, 73, 27, 24), 170)
     return (
-        glow(85, 60, 52, SPARK)
-        + streams
-        + place(water, 50, 112, 40, -18)
-        + place(water, 120, 112, 40, 18)
-        + place(water, 85, 126, 42)
-        + place(motifs.rune_stone(ELEMENTS["fire"]), 85, 56, 76, 0, 2.4)
+        streams
+        + place(water, 50, 111, 44, -18)
+        + place(water, 120, 111, 44, 18)
+        + place(water, 85, 124, 48)
+        + place(rune("earth"), 85, 58, 68)
         + sparkle(118, 30, 11)
         + sparkle(58, 86, 6)
     )
 
 
 def insertion():
+    """A rune set into the eye of a pickaxe."""
     return (
-        place(motifs.pickaxe(), 82, 84, 136, -38, 2.4)
-        + glow(118, 70, 40, SPARK, 0.9)
-        + place(motifs.rune_stone(ELEMENTS["fire"], "fork"), 122, 72, 56, 14, 2.4)
-        + sparkle(56, 112, 10)
-        + sparkle(142, 42, 9)
-        + sparkle(44, 96, 5)
+        place(motifs.pickaxe(), 80, 89, 134, 40, 2.4)
+        + place(rune("fire"), 104, 59, 58, 14)
+        + sparkle(104, 116, 10)
+        + sparkle(134, 32, 9)
+        + sparkle(46, 76, 7)
     )
 
 
 def altars():
     return (
-        glow(85, 52, 48, "#F3DDFF")
-        + place(ESSENCE_FLAME, 85, 46, 68, 0, 2.4)
+        place(ESSENCE_FLAME, 85, 46, 68, 0, 2.4)
         + place(motifs.shrine(), 85, 93, 116, 0, 2.4)
         + sparkle(124, 42, 9)
         + sparkle(47, 46, 6)
@@ -175,14 +183,15 @@ def prize_backing():
 def rune_disc():
     disc = oval(60, 60, 51)
     notches = "".join(sparkle(*polar(60, 60, 54.7, turn), 3, SPARK) for turn in range(0, 360, 30))
-    night = glow(60, 60, 56, light(ESSENCE, 0.5)) + rays(60, 60, 66, 12, WHITE, 0.3)
+    night = glow(60, 60, 50, light(ESSENCE, 0.5))
     dish = hollow(disc, shade(ESSENCE, 0.35), 3, night) + line(disc, width=1.5)
     return solid(oval(60, 60, 58.5), SLATE, 2.4) + notches + dish
 
 
 def shine(colour, beams):
     glitter = "".join(sparkle(*polar(80, 80, 54 + turn % 3 * 7, turn), 4 + turn % 4) for turn in range(10, 360, 59))
-    return glow(80, 80, 62, light(colour, 0.3), 0.8) + rays(80, 80, 80, beams, colour) + glitter
+    halo = fill(star(80, 80, (79, 44, 66, 44), beams), colour, 0.75)
+    return halo + fill(star(80, 80, (64, 36, 54, 36), beams), light(colour, 0.7)) + glitter
 
 
 STAR_COLOURS = ("#D98A4E", "#C9D3E2", "#FFC928", "#4ED65A", "#3FB4FF", "#B678FF", "#FF4F6B")
@@ -194,8 +203,8 @@ ICONS = {
     "down_button_3": (120, 100, upgrades_tab()),
     "down_button_4": (120, 100, sell_tab()),
     "down_button_5": (120, 100, runes_tab()),
-    "icon1": (170, 170, medallion("#2F7FE0", fusion())),
-    "icon2": (170, 170, medallion("#1FA87A", insertion())),
+    "icon1": (170, 170, medallion("#FF7A3C", fusion())),
+    "icon2": (170, 170, medallion("#1E9BC4", insertion())),
     "icon3": (170, 170, medallion("#8A4FE8", altars())),
     "img_ess_10_1": (150, 40, fusion_ratio("10", "1")),
     "img_ess_100_10": (150, 40, fusion_ratio("100", "10")),
@@ -209,9 +218,9 @@ ICONS = {
     "amulet_bt1_60": (60, 60, altar_thumbnail()),
     "bg_jewel": (80, 80, prize_backing()),
     "essence_bg": (120, 120, rune_disc()),
-    "shine_jewel": (160, 160, shine(GOLD, 12)),
-    "shine1": (160, 160, shine(CRYSTAL, 10)),
-    "shine2": (160, 160, shine(ESSENCE, 16)),
+    "shine_jewel": (160, 160, shine(GOLD, 8)),
+    "shine1": (160, 160, shine(CRYSTAL, 6)),
+    "shine2": (160, 160, shine(ESSENCE, 7)),
     "get_free_worker_50": (50, 50, small(motifs.miner(), 25, 24.5, 49)),
     "get_free_worker_100": (100, 100, place(motifs.miner(), 50, 49, 98)),
 }

@@ -3,19 +3,21 @@
 import random
 
 from interface.drawing import (
-    box, faded, fill, glow, in_corners, inside, line, mirrored, moved, oval, part, pillow, place, rays, solid, sparkle,
+    box, faded, fill, glow, in_corners, inside, line, mirrored, moved, oval, part, pillow, place, solid, sparkle,
 )
 from interface.materials import (
     BRASS, CREAM, OAK, card, deckle, gold_band, grain, iron_bracket, picture, rivet, timber, well,
 )
 from palette import (
-    ESSENCE, GO, GO_LIGHT, GOLD, IRON, OUTLINE, PARCHMENT, REFUSE, SAND, SAND_DARK, TIMBER, TIMBER_DARK, WHITE,
-    light, mix, shade,
+    ESSENCE, GO, GO_LIGHT, GOLD, IRON, OUTLINE, PARCHMENT, REFUSE, SAND, SAND_DARK, TIMBER, TIMBER_DARK, WHITE, light,
+    mix, shade,
 )
 
 FRAME = 10
 # Both black and white figures are written over a row's picture, so its well lies between the two.
 ROW_WELL = "#A3703C"
+# Dark under the light grey number, and coloured so that a grey pickaxe stands out.
+WORKER_WELL = "#1F6479"
 
 
 def mountains(width, base):
@@ -38,7 +40,7 @@ def board(width, height):
     posts = mirrored(f'<g transform="matrix(0 1 1 0 0 0)">{grain(0, 1, height, FRAME - 1, 4.5)}</g>', width)
     opening = box(FRAME, FRAME, width - 2 * FRAME, height - 2 * FRAME, 3)
     sheet = deckle(FRAME + 1, FRAME + 1, width - 2 * FRAME - 2, height - 2 * FRAME - 2)
-    ageing = "".join(line(sheet, SAND, breadth, 0.17) for breadth in (6, 14, 26))
+    ageing = "".join(line(sheet, SAND, breadth, 0.22) for breadth in (8, 22))
     return (
         solid(box(2, 2, width - 4, height - 4, 7), mix(TIMBER, OAK, 0.55), 2.6, rails + posts)
         + fill(opening, TIMBER_DARK)
@@ -66,9 +68,9 @@ def scrollwork(width, height, colour=SAND_DARK):
     return in_corners(corner, width, height - 3)
 
 
-def showcase(x, y, radius, colour=SAND):
+def showcase(x, y, radius):
     """The pool of light behind a card's picture."""
-    return glow(x, y, radius, colour, 0.55) + rays(x, y, radius * 1.1, 14, WHITE, 0.6)
+    return glow(x, y, radius, SAND, 0.6)
 
 
 def showcase_card(x, y, radius):
@@ -80,7 +82,7 @@ def row(well_colour):
 
     def draw(width, height):
         end = f"M0 0H58Q63 {height / 2} 58 {height}H0z"
-        spotlight = glow(30, height / 2 - 2, 30, light(well_colour, 0.5), 0.75)
+        spotlight = glow(30, height / 2 - 2, 30, light(well_colour, 0.55), 0.8)
         detail = moved(fill(end, SAND_DARK, 0.6), 3, 0) + fill(end, well_colour) + spotlight
         return card(width, height, CREAM, detail + line(end, TIMBER_DARK, 1.5))
 
@@ -102,14 +104,14 @@ def report_tile(width, height):
 def essence_counter(width, height):
     end = f"M{width} 0H134Q126 {height / 2} 134 {height}H{width}z"
     night = fill(end, shade(ESSENCE, 0.62)) + glow(160, 30, 34, ESSENCE, 0.8) + line(end, OUTLINE, 1.5)
-    haze = glow(160, 30, 90, ESSENCE, 0.4)
+    shadow = moved(fill(end, ESSENCE, 0.35), -3, 0)
     stars = sparkle(139, 14, 4) + sparkle(182, 44, 3.5) + sparkle(181, 13, 2.5)
-    return card(width, height, CREAM, haze + night + stars, 10, OUTLINE) + place(part("essence"), 160, 29, 50)
+    return card(width, height, CREAM, shadow + night + stars, 10, OUTLINE) + place(part("essence"), 160, 29, 50)
 
 
 def altar_card(width, height):
-    niche = f"M9 {height - 11}V72Q9 9 97 7Q185 9 185 72V{height - 11}z"
-    sky = fill(niche, SAND, 0.7) + inside(niche, glow(97, 100, 96, CREAM) + rays(97, 100, 120, 16, WHITE, 0.6))
+    niche = f"M13 {height - 16}V76Q13 13 97 11Q181 13 181 76V{height - 16}z"
+    sky = fill(niche, SAND, 0.7) + inside(niche, glow(97, 98, 84, CREAM))
     return card(width, height, CREAM, scrollwork(width, height) + sky + line(niche, SAND_DARK, 1.5), 12)
 
 
@@ -118,7 +120,7 @@ def price_block(width, height):
 
 
 def bonus_price_block(width, height):
-    detail = rays(width / 2, 0, height, 28, WHITE, 0.5) + scrollwork(width, height, GOLD)
+    detail = scrollwork(width, height, GOLD)
     return card(width, height, mix(CREAM, BRASS, 0.3), detail, 12) + gold_band(box(3, 3, width - 6, height - 6, 10))
 
 
@@ -161,7 +163,7 @@ SURFACES = {
     "award_fon_1": (300, 270, board),
     "poproshaika_fon": (630, 40, plank),
     "scr2_bottom": (436, 60, plank),
-    "card_gem_scr4": (105, 130, showcase_card(52, 30, 34)),
+    "card_gem_scr4": (105, 130, showcase_card(52, 32, 29)),
     "card_kirk_2_el_4": (190, 260, showcase_card(60, 58, 56)),
     "card_kirk_2_el_3": (190, 340, showcase_card(95, 90, 80)),
     "buy_new_kirka_card_button_old_big": (190, 260, outgrown_cover),
@@ -169,7 +171,7 @@ SURFACES = {
     "card_res": (180, 50, stock_row),
     "card_res_h40": (117, 40, report_tile),
     "card_upgrade_scr3_56_447": (447, 56, row(ROW_WELL)),
-    "card_worker": (400, 56, row(light(IRON, 0.08))),
+    "card_worker": (400, 56, row(WORKER_WELL)),
     "bg_amulet_big": (450, 190, altar_card),
     "normal_price_bg": (290, 220, price_block),
     "bonus_price_bg_h280": (290, 280, bonus_price_block),

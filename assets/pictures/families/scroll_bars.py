@@ -4,7 +4,7 @@ A track or thumb of any length is joined from the top and the bottom of its pict
 as long as the longest bar and the same all the way between their ends.
 """
 
-from interface.drawing import box, fill, hollow, inked, line, solid
+from interface.drawing import box, hollow, inked, line, solid
 from interface.materials import BRASS, CREAM, SLATE, key, picture
 from palette import TIMBER, light, shade
 

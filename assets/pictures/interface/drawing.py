@@ -5,6 +5,8 @@ import zlib
 
 from palette import OUTLINE, WHITE, light, shade
 
+GLOW_RINGS = (0.92, 0.76, 0.6, 0.44)
+
 
 def box(x, y, width, height, radius=0):
     """A rectangle with rounded corners."""
@@ -112,32 +114,20 @@ def hollow(path, colour, depth=2.5, detail=""):
     return inside(path, fill(path, shade(colour, 0.25)) + floor + detail)
 
 
-def graded(path, top, bottom):
-    name = _id(top, bottom)
-    return (
-        f'<linearGradient id="{name}" x2="0" y2="1"><stop stop-color="{top}"/>'
-        f'<stop offset="1" stop-color="{bottom}"/></linearGradient>{fill(path, f"url(#{name})")}'
-    )
-
-
-def glow(x, y, radius, colour, opacity=1, path=None):
-    """Light that fades out at `radius`: a disc of it, or the part that falls on `path`."""
-    name = _id(x, y, radius, colour)
-    return (
-        f'<radialGradient id="{name}" gradientUnits="userSpaceOnUse" cx="{x}" cy="{y}" r="{radius}">'
-        f'<stop offset=".3" stop-color="{colour}"/><stop offset="1" stop-color="{colour}" stop-opacity="0"/>'
-        f'</radialGradient>{fill(path or oval(x, y, radius), f"url(#{name})", opacity)}'
-    )
+def glow(x, y, radius, colour, opacity=1):
+    """Light that fades out at `radius` in flat rings, which take far fewer bytes than a gradient."""
+    ring_opacity = round(1 - (1 - 0.9 * opacity) ** (1 / len(GLOW_RINGS)), 3)
+    return "".join(fill(oval(x, y, round(radius * ring, 1)), colour, ring_opacity) for ring in GLOW_RINGS)
 
 
 def rays(x, y, radius, count, colour, opacity=1):
-    """Beams that fade out towards `radius`."""
+    """A wheel of `count` beams."""
     step = 360 / count
     beams = "".join(
         polygon([(x, y), polar(x, y, radius, step * (i - 0.25)), polar(x, y, radius, step * (i + 0.25))])
         for i in range(count)
     )
-    return glow(x, y, radius, colour, opacity, beams)
+    return fill(beams, colour, opacity)
 
 
 def glint(path, width=3):

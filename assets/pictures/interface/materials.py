@@ -2,8 +2,8 @@
 
 import random
 
-from interface.drawing import fill, glint, graded, hollow, inside, line, moved, oval, pillow, polygon, solid
-from palette import GO, GOLD, OUTLINE, PARCHMENT, SAND_DARK, STONE, TIMBER, TIMBER_DARK, WHITE, light, mix, shade
+from interface.drawing import fill, glint, hollow, inside, line, moved, oval, pillow, polygon, solid
+from palette import GO, GOLD, OUTLINE, PARCHMENT, STONE, TIMBER, TIMBER_DARK, WHITE, light, mix, shade
 from picture import Picture
 
 CREAM = "#FFF8E3"
@@ -11,9 +11,9 @@ OAK = "#B07436"
 STEEL = "#B4BFD0"
 BRASS = "#FFBE2E"
 # Button faces. White reads on each at 4.5 : 1 or better.
-GREEN = mix(GO, "#0C5F2A", 0.3)
+GREEN = mix(GO, "#08652A", 0.45)
 SLATE = "#4B6189"
-ASH = "#6D717C"
+ASH = "#646874"
 
 
 def picture(name, width, height, body):
@@ -71,7 +71,7 @@ def deckle(x, y, width, height):
 def card(width, height, colour=CREAM, detail="", radius=8, edge=TIMBER_DARK):
     """A thick, light tile. `detail` is painted on its face."""
     outline = pillow(1, 1, width - 2, height - 2, radius, 0.4)
-    face = graded(outline, colour, mix(colour, SAND_DARK, 0.22)) + detail
+    face = fill(outline, colour) + detail
     sheen = line(f"M{radius} 3.4H{width - radius}", WHITE, 1.4, 0.55)
     thickness = fill(outline, mix(colour, "#B9812F", 0.55))
     return inside(outline, thickness + moved(inside(outline, moved(face, 0, 4)), 0, -4) + sheen) + line(outline, edge)
@@ -98,14 +98,15 @@ def key(x, y, width, height, colour, pressed=False, emblem="", texture="", radiu
     bright = _brightened(colour)
     surface = (
         fill(face, bright)
-        + moved(graded(face, mix(colour, bright, 0.3), shade(colour, 0.08)), 0, 3.4)
-        + fill(pillow(x + 4, y + 4.5, width - 8, (height - lip) * 0.4, radius * 0.6, 0.6), WHITE, 0.07)
+        + moved(fill(face, colour), 0, 3.4)
+        + fill(pillow(x + 4, y + 4.5, width - 8, (height - lip) * 0.4, radius * 0.6, 0.6), bright, 0.24)
         + texture
         + line(face, bright, 4, 0.4)
     )
     shine = glint(f"M{x + 4.6} {y + radius + 1}Q{x + 5} {y + 5} {x + radius + 2} {y + 4.6}", 1.8)
     top = inside(face, surface) + ("" if pressed else shine)
-    return fill(whole, shade(colour, 0.65 if pressed else 0.48)) + moved(top, 0, sink) + line(whole) + moved(emblem, 0, sink)
+    base = fill(whole, shade(colour, 0.65 if pressed else 0.48))
+    return base + moved(top, 0, sink) + line(whole) + moved(emblem, 0, sink)
 
 
 def _brightened(colour):

@@ -263,26 +263,6 @@ def burst():
     )
 
 
-GLYPHS = {
-    "tree": "M50 25V76M50 50L33 33M50 50L67 33M37 73L50 61L63 73",
-    "fork": "M40 25V76M40 44L63 29M40 61L65 45",
-    "eye": "M50 26L68 51L50 76L32 51zM50 50v2",
-}
-
-
-def rune_stone(colour, sign="tree"):
-    glyph = GLYPHS[sign]
-    outline = "M30 9Q52 0 72 9Q86 20 87 46Q91 76 78 91Q50 99 23 92Q9 78 13 48Q13 21 30 9z"
-    carving = (
-        glow(50, 50, 38, colour, 0.6)
-        + line(glyph, shade(colour, 0.6), 12)
-        + line(glyph, colour, 8)
-        + line(glyph, light(colour, 0.85), 3.5)
-    )
-    cracks = line("M72 9l-5 9l4 5M13 66l9 2l3 6", IRON, 2)
-    return solid(outline, "#8A93AB", 6, carving + cracks + glint("M22 30Q24 20 33 15"))
-
-
 def shrine():
     """A gold bowl on a stepped stone pedestal, between two standing stones."""
     marble = "#B9BFD2"
