@@ -40,7 +40,7 @@ constexpr Phrase kPortuguese[] = {
     {Text::CardStartingMoney, "Dinheiro após o reinício:"},
     {Text::CardStartingPickaxe, "Picareta inicial do mineiro"},
     {Text::CardFreeWorkers, "Mineiros grátis"},
-    {Text::CardWorkerSpeed, "Velocidade dos mineiros"},
+    {Text::CardWorkerSpeed, "Rapidez dos mineiros"},
     {Text::CardPickaxePrices, "Desconto em picaretas"},
     {Text::CardMiningPerClick, "Mais extração por toque"},
     {Text::MiningBonusValue, "Extração: +"},
