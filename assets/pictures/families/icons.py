@@ -10,7 +10,7 @@ from interface.drawing import (
 )
 from interface.materials import BRASS, CREAM, SLATE, STEEL, gold_band, picture, rivet
 from interface.motifs import ESSENCE_FLAME
-from palette import CRYSTAL, ELEMENTS, ESSENCE, GO_LIGHT, GOLD, IRON, OUTLINE, WHITE, light, shade
+from palette import CRYSTAL, ELEMENTS, ESSENCE, GO_LIGHT, GOLD, IRON, OUTLINE, WHITE, light, mix, shade
 
 SPARK = "#FFF3A8"
 RUNE_PICTURES = {drawn.name: drawn for drawn in runes.pictures()}
@@ -191,7 +191,7 @@ def rune_disc():
 def shine(colour, beams):
     glitter = "".join(sparkle(*polar(80, 80, 54 + turn % 3 * 7, turn), 4 + turn % 4) for turn in range(10, 360, 59))
     halo = fill(star(80, 80, (79, 44, 66, 44), beams), colour, 0.75)
-    return halo + fill(star(80, 80, (64, 36, 54, 36), beams), light(colour, 0.7)) + glitter
+    return halo + fill(star(80, 80, (64, 36, 54, 36), beams), mix(colour, SPARK, 0.55)) + glitter
 
 
 STAR_COLOURS = ("#D98A4E", "#C9D3E2", "#FFC928", "#4ED65A", "#3FB4FF", "#B678FF", "#FF4F6B")
