@@ -1,20 +1,20 @@
 """The 63 metals, from dull to fabulous.
 
-A pickaxe shows six neighbours together, so within any six rows no form repeats, and light and dark take turns.
+A pickaxe shows six neighbours together, so within any six rows no form repeats.
 """
 
 from items import jewels, ores
-from items.shapes import Painter, placed, sparkle
+from items.shapes import Painter, placed, twinkle
 from picture import Picture
 
 # Form, body, accent.
 METALS = [
     (ores.lump, "coal", "coal"),
-    (ores.pebbles, "clay", "sand"),
+    (ores.rubble, "clay", "sand"),
     (ores.slabs, "slate", "steel"),
-    (ores.veined, "umber", "copper"),
+    (ores.veined, "ebony", "rosegold"),
     (ores.ingot, "tin", "tin"),
-    (ores.studded, "rust", "steel"),
+    (ores.studded, "moss", "steel"),
     (ores.stalagmites, "chalk", "sand"),
     (ores.columns, "lead", "steel"),
     (ores.nugget, "copper", "copper"),
@@ -22,13 +22,13 @@ METALS = [
     (ores.bubbles, "malachite", "jade"),
     (ores.cubes, "brass", "bronze"),
     (ores.shard, "basalt", "amethyst"),
-    (ores.puddle, "silver", "iron"),
+    (ores.quicksilver, "silver", "lead"),
     (ores.ingots, "bronze", "bronze"),
     (ores.cluster, "quartz", "umber"),
-    (ores.veined, "navy", "gold"),
+    (ores.veined, "garnet", "silver"),
     (ores.resin, "amber", "hide"),
     (ores.dendrite, "silver", "slate"),
-    (ores.agate, "red", "bone"),
+    (ores.agate, "teal", "ice"),
     (ores.nugget, "gold", "gold"),
     (ores.geode, "umber", "amethyst"),
     (ores.rosette, "rosegold", "citrine"),
@@ -42,13 +42,13 @@ METALS = [
     (jewels.cabochon, "navy", "ice"),
     (jewels.trillion, "citrine", "white"),
     (ores.hopper, "aurora", "magenta"),
-    (ores.studded, "chalk", "ruby"),
+    (ores.studded, "granite", "ruby"),
     (jewels.step_cut, "emerald", "white"),
     (ores.cubes, "mithril", "teal"),
     (ores.molten, "coal", "amber"),
     (jewels.marquise, "rose", "white"),
     (jewels.pear, "sapphire", "white"),
-    (ores.cluster, "venom", "basalt"),
+    (ores.dendrite, "venom", "night"),
     (jewels.heart, "ruby", "white"),
     (jewels.diamond, "ice", "white"),
     (ores.geode, "night", "aqua"),
@@ -82,10 +82,10 @@ def _body(number, outline):
     form, body, accent = METALS[number - 1]
     painter = Painter(VIEW, outline, relief=6.5, body=body, accent=accent)
     layers = [painter.aura("body")] if number >= FIRST_GLOWING else []
-    layers.append(painter.figure(placed(form(), scale=0.98), rim=1.8))
     if number >= FIRST_SPARKLING:
-        twinkles = [sparkle(-37, -37, 12, "gold"), sparkle(-37, -37, 7), sparkle(40, 38, 9, "gold"), sparkle(40, 38, 5)]
-        layers.append(painter.paint(twinkles))
+        corners = placed([*twinkle(-38, -37, 11, "gold"), *twinkle(40, 39, 8, "gold")], flip=number % 2 == 0)
+        layers.append(painter.paint(corners))
+    layers.append(painter.figure(placed(form(), scale=0.98), rim=1.8))
     return painter.finish(*layers)
 
 

@@ -1,8 +1,8 @@
 """The nine rune stones, the empty socket and the pouch that an unopened set comes in."""
 
 from items.paths import moved, oval, pill, spiral, star, symmetric
-from items.shapes import Painter, ball, line, paired, patch, placed, plate, rod, solid, sparkle
-from palette import ELEMENTS, mix
+from items.shapes import Painter, ball, line, paired, patch, placed, plate, rod, solid
+from palette import ELEMENTS, SAND, mix
 from picture import Picture
 
 # Element: the outline of its stone, and the strokes of its glyph.
@@ -25,11 +25,11 @@ RUNES = {
     ),
     "lava": (
         "M-43,26 -34,-10 -20,-40 -5,-36 6,-43 21,-39 35,-8 43,27 27,42 -27,42Z",
-        "M-20,21 -8,-3 0,3 8,-3 20,21Z M0,-13 0,-23 M-11,-14 -14,-19 M11,-14 14,-19",
+        "M-23,22 Q-12,13 -9,-2 L0,3 9,-2 Q12,13 23,22Z M0,-13 0,-25 M-13,-14 -16,-18 M13,-14 16,-18",
     ),
     "ice": (
         star(6, 45),
-        " ".join(moved("M0,0 0,-15 M-5,-23 0,-15 5,-23", 0, -2, turn) for turn in range(0, 360, 60)),
+        " ".join(moved("M0,0 0,-19 M-6,-26 0,-19 6,-26", turn=turn) for turn in range(0, 360, 60)),
     ),
     "iron": (
         symmetric("M0,-43 Q18,-36 38,-38 43,0 33,19 22,37 0,45"),
@@ -44,25 +44,28 @@ RUNES = {
         "M0,-23 C-30,-18 -26,24 4,20 Q14,18 20,8 C2,14 -10,-8 0,-23Z M14,-11 14,-10",
     ),
 }
+_QUESTION_MARK = "M-13,-16 C-13,-32 15,-32 15,-16 15,-6 1,-7 1,3 M1,17 1,18"
 FIRST_GLOWING = 5
 VIEW = 100
 
 
-def _stone(element):
-    """A slab tinted with its element, whose sunken face holds the shining glyph."""
-    outline, glyph = RUNES[element]
-    colour = ELEMENTS[element]
-    rock, face = mix(colour, "#8D929F", 0.3), mix(colour, "#221C38", 0.7)
-    weight = 4.6 if element == "ice" else 6
-    hollow = moved(outline, 0, -2, scale=0.78)
-    chips = "M-44,-6 -35,-3 -33,3 M24,44 22,35 26,31 M20,-44 17,-36"
+def _stone(outline, glyph, colour):
+    """A thick, weathered slab tinted with `colour`, which shines out of the glyph cut into it.
+
+    The colour also decides where the cracks fall, so no two stones are worn alike.
+    """
+    rock = mix(colour, "#4A4860", 0.56)
+    face = moved(outline, -1, -3.5, scale=0.93)
+    cracks = "M-44,-12 -31,-7 -29,0 M-31,-7 -27,-10 M28,40 22,29 26,23 M22,-44 16,-32 19,-27"
+    pits = [patch(oval(x, y, r, r * 0.7, -25), rock, -0.35)
+            for x, y, r in ((-24, 24, 2.6), (-18, 28, 1.5), (27, 2, 2), (26, -6, 1.2), (-10, -29, 1.5))]
+    glow = [line(glyph, mix(rock, colour, share), width) for share, width in ((0.12, 21), (0.28, 15))]
+    groove = [line(moved(glyph, 0.8, 1.2), colour, 9.4, 0.25), line(glyph, rock, 9.4, -0.95),
+              line(moved(glyph, 0.4, 0.7), colour, 5.6, 0.1), line(moved(glyph, 0.4, 0.7), colour, 2.2, 0.85)]
+    wear = placed([*pits, line(cracks, rock, 3, 0.25), line(cracks, rock, 1.5, -0.8)], turn=sum(colour.encode()) * 47)
     return [
-        solid(outline, rock, line(chips, rock, 1.6, -0.7), patch(moved(hollow, 1, 1.8), rock, 0.55), depth=1.1),
-        plate(hollow, face, patch(moved(hollow, 2, 3.5), face),
-              *(line(glyph, mix(face, colour, share), weight + spread) for share, spread in ((0.14, 11), (0.32, 5))),
-              line(moved(glyph, -0.7, -1.2), face, weight + 1, -0.8), line(glyph, colour, weight),
-              line(glyph, colour, weight * 0.4, 0.8), tone=-0.5),
-        sparkle(-25, -24, 7),
+        plate(moved(outline, 1, 2, scale=0.97), rock, tone=-0.5),
+        solid(face, rock, *glow, *wear, *placed(groove, -1, -2, scale=0.95), depth=0.85),
     ]
 
 
@@ -78,16 +81,18 @@ def _socket():
 
 def _pouch():
     """A row of stars is laid across its belly, so the stones that peep out carry the picture."""
-    peeping = (("earth", -20, -22, -22), ("fire", 20, -22, 22), ("water", 0, -28, 0))
+    unknown = _stone(RUNES["wind"][0], _QUESTION_MARK, SAND)
+    hem = [patch(moved(star(4, 3.4), x, 37 - x * x / 150), "gold") for x in range(-30, 31, 10)]
     return [
         solid(oval(0, -13, 31, 9), "plum", tone=-0.5),
-        *(shape for element, x, y, turn in peeping for shape in placed(_stone(element)[:2], x, y, turn, 0.4)),
+        *placed(_stone(*RUNES["water"], ELEMENTS["water"]), -24, -22, -28, 0.4),
+        *placed(_stone(*RUNES["lava"], ELEMENTS["lava"]), 24, -21, 26, 0.38),
+        *placed(unknown, 0, -26, scale=0.49),
         solid(symmetric("M0,-4 C10,-4 16,-4 21,-4 44,10 48,36 32,42 20,46 10,46 0,46"), "plum",
               *paired(line("M15,0 Q26,8 28,18", "plum", 2, -0.5)),
-              line("M-40,33 Q0,46 40,33", "gold", 3), line("M-33,18 Q-31,10 -25,5", "plum", 3, 0.6), tone=0.1),
+              *hem, line("M-42,22 Q0,40 42,22", "gold", 1.6), line("M-33,18 Q-31,10 -25,5", "plum", 3, 0.6), tone=0.1),
         solid(symmetric("M0,-10 Q10,-16 17,-12 28,-18 34,-14 30,-4 21,1 10,4 0,4"), "plum", depth=0.5, tone=0.2),
         rod("M-22,0 Q0,7 22,0", "gold", 4),
-        line("M-7,19 C-7,10 8,10 8,18 8,24 0,23 0,28 M0,34.5 0,35", "gold", 4.4, 0.3),
         rod("M20,1 Q32,2 36,12", "gold", 2.4), ball(37, 15, 4, "gold"),
     ]
 
@@ -101,7 +106,7 @@ def pictures():
     view = (VIEW, VIEW)
     drawings = [(_socket(), None)]
     for kind, (element, colour) in enumerate(ELEMENTS.items(), 1):
-        drawings.append((_stone(element), colour if kind >= FIRST_GLOWING else None))
+        drawings.append((_stone(*RUNES[element], colour), colour if kind >= FIRST_GLOWING else None))
     for kind, (shapes, glow) in enumerate(drawings):
         yield Picture(f"ess{kind}", 100, 100, _body(shapes, 2.4, glow), view)
         yield Picture(f"ess{kind}_50", 50, 50, _body(shapes, 3.4, glow), view)

@@ -3,10 +3,12 @@
 The origin is the middle of the head and the haft runs down to y = 78. Roles: those of items.heads, and "haft".
 """
 
-from items.jewels import FLAME, HEART
+from items.jewels import HEART
 from items.paths import moved, oval, pill, star, symmetric
 from items.shapes import around, ball, cut, line, paired, patch, placed, plate, prism, rod, solid
 
+_FLAME = ("M2,-44 C6,-28 18,-26 20,-12 25,-15 27,-21 27,-26 46,2 36,41 0,41 -34,41 -42,8 -27,-17 -26,-10 -22,-6 -18,-5 "
+          "-22,-22 -10,-36 2,-44Z")
 _STAVE = symmetric("M0,-17 Q5,-17 5,-13 4,30 5.5,60 7,76 5,78 3,80 0,80")
 
 
@@ -107,7 +109,8 @@ def braided():
 # Bindings
 
 def lashing():
-    return [rod("M-6,19 6,17 M-6,15 6,13", "trim", 3), rod("M-9,-12 7,11", "trim", 3.2), rod("M-5,-13 10,8", "trim", 3.2),
+    return [rod("M-6,19 6,17 M-6,15 6,13", "trim", 3), rod("M-9,-12 7,11", "trim", 3.2),
+            rod("M-5,-13 10,8", "trim", 3.2),
             rod("M9,-12 -7,11", "trim", 3.2), rod("M5,-13 -10,8", "trim", 3.2)]
 
 
@@ -139,7 +142,8 @@ def boss():
 
 
 def lozenge():
-    return [solid(symmetric("M0,-21 Q6,-8 16,0 6,8 0,21"), "trim", depth=0.6), cut("M0,-12 9,0 0,12 -9,0Z", "gem", table=0.4)]
+    return [solid(symmetric("M0,-21 Q6,-8 16,0 6,8 0,21"), "trim", depth=0.6),
+            cut("M0,-12 9,0 0,12 -9,0Z", "gem", table=0.4)]
 
 
 def jewel():
@@ -152,7 +156,8 @@ def blossom():
 
 def shell():
     return [solid(symmetric("M0,-15 Q6,-17 8,-12 16,-12 15,-3 12,6 5,10 8,15 0,15"), "trim",
-                  line("M0,12 0,-14 M1,12 9,-11 M-1,12 -9,-11", "trim", 1.2, -0.45), depth=0.6), ball(0, 7, 5, "quartz")]
+                  line("M0,12 0,-14 M1,12 9,-11 M-1,12 -9,-11", "trim", 1.2, -0.45), depth=0.6), ball(0, 7, 5,
+                                                                                                      "quartz")]
 
 
 def skull():
@@ -185,7 +190,8 @@ def sprout():
 
 def candle():
     return placed([solid(pill(0, -7, 9, 18), "chalk", depth=0.6),
-                   plate(moved(FLAME, 0, -22, scale=0.15), "amber", patch(oval(0, -20, 2, 3), "citrine"))], 0, -14, -25)
+                   plate(moved(_FLAME, 0, -22, scale=0.15), "amber",
+                         patch(oval(0, -20, 2, 3), "citrine"))], 0, -14, -25)
 
 
 def spear():
@@ -202,7 +208,8 @@ def shards():
 
 
 def torch():
-    return [solid(moved(FLAME, 0, -27, scale=0.38), "gem", patch(moved(FLAME, 0, -23, scale=0.2), "gem", 0.7), depth=0.5)]
+    return [solid(moved(_FLAME, 0, -27, scale=0.38), "gem", patch(moved(_FLAME, 0, -23, scale=0.2), "gem", 0.7),
+                  depth=0.5)]
 
 
 def horns():
@@ -215,7 +222,10 @@ def plume():
 
 
 def halo():
-    return [*around(12, cut("M0,-36 4,-26 -4,-26Z", "gem", table=0.02)), rod(oval(0, 0, 26), "trim", 3)]
+    ray = cut("M0,-40 6,-22 -6,-22Z", "gem", table=0.02)
+    fan = ((-42, 0.88), (42, 0.88), (-21, 0.96), (21, 0.96), (0, 1.12))
+    return [*(placed([ray], turn=turn, scale=scale)[0] for turn, scale in fan),
+            solid(oval(0, -6, 21), "trim", line(oval(0, -6, 16), "trim", 1.4, -0.4), depth=0.5, tone=0.25)]
 
 
 def orb():
@@ -224,7 +234,8 @@ def orb():
 
 def feather():
     return [rod("M4,14 13,26", "hemp", 1.4),
-            solid("M13,26 C25,26 29,38 30,47 20,45 10,38 13,26Z", "gem", line("M13,26 27,43", "gem", 1, 0.7), depth=0.5),
+            solid("M13,26 C25,26 29,38 30,47 20,45 10,38 13,26Z", "gem", line("M13,26 27,43", "gem", 1, 0.7),
+                  depth=0.5),
             ball(13, 26, 2.6, "bone")]
 
 
@@ -234,7 +245,8 @@ def ribbons():
 
 
 def pendant():
-    return [rod("M5,16 Q10,27 18,33", "trim", 1.6), cut(moved(symmetric("M0,-8 6,3 0,10"), 22, 37, -45), "gem", table=0.3)]
+    return [rod("M5,16 Q10,27 18,33", "trim", 1.6),
+            cut(moved(symmetric("M0,-8 6,3 0,10"), 22, 37, -45), "gem", table=0.3)]
 
 
 def ring():

@@ -151,11 +151,17 @@ def sting():
 
 
 def crystal():
-    return [prism(4, -2, 55, 21, 106, "head"), solid(pill(12, 0, 7, 24, 12), "trim", depth=0.5)]
+    return [_forged("M0,-12 30,-12 44,-2 57,25 34,13 0,10Z", "M0,1 34,2 57,25",
+                    patch("M30,-12 44,-2 57,25 34,2Z", "head", 0.5), patch("M17,-12 23,-12 19,1 13,1Z", "head", 0.6),
+                    line("M30,-12 34,2 34,13", "head", 1.2, 0.8)),
+            solid(pill(14, -1, 6, 26), "trim", depth=0.5)]
 
 
 def druse():
-    return [prism(4, -2, 32, 13, 56, "gem"), prism(4, 2, 38, 13, 136, "gem"), prism(2, -2, 54, 18, 102, "head")]
+    spurs = ((14, -4, 22, 11, 32), (26, -2, 18, 9, 52), (17, 4, 21, 10, 150))
+    return [*(prism(*spur, "gem") for spur in spurs),
+            _forged("M0,-10 24,-10 42,0 56,28 32,12 0,10Z", "M0,0 28,1 56,28",
+                    patch("M24,-10 42,0 56,28 28,1Z", "head", 0.5))]
 
 
 def faceted():
@@ -178,12 +184,14 @@ def icicles():
 def flame():
     blaze = "M0,-10 Q12,-12 15,-25 23,-19 23,-11 31,-10 35,-16 40,-8 38,-2 45,1 49,-1 58,14 54,34 46,16 32,15 " \
             "16,7 0,11Z"
-    return [solid(blaze, "head", patch("M0,-4 Q14,-4 18,-12 20,-2 32,-4 32,4 44,8 48,14 50,22 30,4 0,6Z", "citrine"),
+    return [solid(blaze, "head",
+                  patch("M0,-4 Q14,-4 18,-12 20,-2 32,-4 32,4 44,8 48,14 50,22 30,4 0,6Z", "citrine"),
                   depth=0.7)]
 
 
 def bolt():
-    return [_forged("M0,-10 26,-17 24,-5 44,-5 40,5 58,27 28,13 31,5 12,8 13,2 0,10Z", "M0,-2 19,-7 18,1 36,0 34,9 58,27")]
+    return [_forged("M0,-10 26,-17 24,-5 44,-5 40,5 58,27 28,13 31,5 12,8 13,2 0,10Z",
+                    "M0,-2 19,-7 18,1 36,0 34,9 58,27")]
 
 
 def wave():
@@ -228,10 +236,10 @@ def runic():
 
 
 def crescent():
-    return [rod("M0,0 26,2", "trim", 8),
-            solid("M17,-25 C50,-16 58,26 24,39 38,20 36,-6 17,-25Z", "head",
-                  line("M17,-25 C50,-16 58,26 24,39", "head", 5, 0.7)),
-            cut(moved(star(4, 10, 4.5), 24, 3), "gem", table=0.02)]
+    return [solid("M0,-9 Q16,-5 32,-7 L34,14 Q16,5 0,9Z", "trim", depth=0.6),
+            solid("M19,-26 C50,-18 60,26 25,40 34,20 30,-6 19,-26Z", "head",
+                  line("M19,-26 C50,-18 60,26 25,40", "head", 5, 0.7),
+                  patch(moved(star(4, 6, 2), 37, 6), "gem"))]
 
 
 def starry():
@@ -242,6 +250,23 @@ def starry():
 
 
 def sunburst():
-    rays = [cut(moved("M0,-15 5,0 -5,0Z", x, y, turn), "gem", table=0.02)
-            for x, y, turn in ((15, -11, 12), (26, -8, 28), (37, -1, 44), (46, 9, 58))]
-    return [*rays, _forged(_SABRE, _SABRE_RIDGE), _jewel(23, 0, 6), _jewel(37, 7, 4.4)]
+    rays = [cut(moved("M0,-12 5,0 -5,0Z", x, y, turn), "gem", table=0.02)
+            for x, y, turn in ((19, -10, 14), (30, -5, 32), (40, 2, 48), (48, 12, 64))]
+    return [*rays, _forged(_SABRE, _SABRE_RIDGE), ball(25, 1, 3.4, "gem"), ball(37, 7, 2.4, "gem")]
+
+
+def narwhal():
+    twists = [line(f"M{x},-16 Q{x + 8},0 {x - 2},26", "head", 1.6, -0.5) for x in range(18, 54, 7)]
+    return [solid("M0,-11 C24,-13 46,0 57,27 40,13 22,9 0,10Z", "head", *twists),
+            solid("M0,-12 20,-15 15,-6 22,-1 14,3 17,12 0,11Z", "trim", depth=0.5)]
+
+
+def prismatic():
+    """A blade of many-coloured gems, set in gold above a wing."""
+    feather = solid("M0,-4 C8,-7 18,-5 26,0 18,6 8,6 0,4Z", "white", depth=0.5)
+    gems = (("ruby", "M8,-12 21,-22 27,-12 22,11 8,9Z"), ("amber", "M27,-14 40,-8 31,14 22,11Z"),
+            ("emerald", "M40,-8 51,4 39,19 31,14Z"), ("sapphire", "M51,4 57,18 55,33 39,19Z"))
+    blade = "M0,-15 Q12,-15 21,-26 24,-17 32,-14 C50,-5 58,14 56,35 46,19 26,10 0,12Z"
+    return [*(placed([feather], x, y, turn)[0] for x, y, turn in ((6, 10, 66), (11, 8, 50), (18, 7, 38))),
+            plate(blade, "head", *(cut(outline, role, table=0.45, contrast=0.7) for role, outline in gems),
+                  line(blade, "ink", 5.4), line(blade, "trim", 4))]

@@ -3,14 +3,12 @@
 from items.paths import moved, oval, spiral, star, symmetric
 from items.shapes import around, ball, cut, glint, line, paired, patch, placed, plate, prism, rod, solid, sparkle
 
-FLAME = "M2,-44 C6,-28 18,-26 20,-12 25,-15 27,-21 27,-26 46,2 36,41 0,41 -34,41 -42,8 -27,-17 -26,-10 -22,-6 -18,-5 " \
-        "-22,-22 -10,-36 2,-44Z"
 HEART = symmetric("M0,-20 11,-34 29,-34 42,-18 40,3 22,24 0,40")
 _WING = "M8,-2 C14,-20 30,-26 44,-36 46,-24 42,-17 36,-13 L44,-12 C42,-2 36,2 30,3 L36,7 C30,17 18,18 8,14Z"
 
 
 def _brilliant(outline):
-    return [cut(outline, "body", sparkle(-12, -13, 11), table=0.62, brilliant=True)]
+    return [cut(outline, "body", sparkle(-12, -13, 11), table=0.56, brilliant=True, contrast=0.68)]
 
 
 def round_cut():
@@ -18,7 +16,7 @@ def round_cut():
 
 
 def trillion():
-    return _brilliant(symmetric("M0,-40 22,-16 37,11 42,30 15,37 0,38"))
+    return [cut("M-9,-38 9,-38 43,19 34,35 -34,35 -43,19Z", "body", sparkle(-9, -12, 11), table=0.5, contrast=0.8)]
 
 
 def pear():
@@ -58,7 +56,8 @@ def cabochon():
 
 def pearl():
     ribs = [line(moved("M0,0 0,-66", 0, 24, turn), "accent", 2.4, -0.35) for turn in (-38, -13, 13, 38)]
-    return [solid(symmetric("M0,-40 Q10,-42 14,-34 28,-38 31,-24 44,-22 40,-6 36,10 22,22 10,24 0,24"), "accent", *ribs),
+    return [solid(symmetric("M0,-40 Q10,-42 14,-34 28,-38 31,-24 44,-22 40,-6 36,10 22,22 10,24 0,24"), "accent",
+                  *ribs),
             solid(symmetric("M0,12 Q30,10 42,18 36,39 0,39"), "accent", tone=-0.15), ball(0, 6, 20, "body")]
 
 
@@ -86,8 +85,8 @@ def snowflake():
 
 
 def flame():
-    return [solid(FLAME, "body", patch(moved(FLAME, 0, 14, scale=0.6, flip=True), "accent"),
-                  patch(moved(FLAME, 0, 24, scale=0.3), "accent", 0.85))]
+    return [cut("M4,-45 19,-14 29,-27 37,8 26,32 0,42 -26,32 -36,8 -29,-19 -18,-6 -13,-28Z", "body", table=0.6),
+            cut("M1,-12 16,14 11,28 0,33 -12,27 -15,13Z", "accent", sparkle(-4, 10, 8), table=0.35)]
 
 
 def bolt():

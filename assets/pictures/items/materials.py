@@ -23,6 +23,7 @@ MATERIALS = {
     "emerald": "#17B865", "jade": "#74D6A0", "aqua": CRYSTAL, "sapphire": "#2B5FE8", "amethyst": ESSENCE,
     "rose": "#FF9CC4", "magenta": "#E83CB4", "ice": "#BFEBFF", "quartz": "#EFE9FA", "malachite": "#1E9468",
     # Wonders
+    "blaze": "#FF5A1F",
     "fire": ("#FFD53A", "#FF7A1C", "#E02A2A"),
     "sun": ("#FFF07A", "#FFC42B", "#FF8A1F"),
     "sea": ("#6FF0E0", "#2FA8F0", "#2B55D8"),

@@ -7,11 +7,15 @@ from items.paths import moved, oval, spiral, star, symmetric
 from items.shapes import around, ball, cut, glint, line, patch, placed, plate, prism, rod, solid, sparkle
 
 _BOULDER = "M-40,8 -31,-19 -8,-35 20,-30 38,-8 41,19 22,35 -24,34Z"
-_CRAG = "M-39,30 -33,-4 -16,-18 -6,-39 18,-33 30,-8 41,8 36,33 0,38Z"
 
 
 def _rock(path, role, *marks):
     return cut(path, role, *marks, table=0.58, contrast=0.4)
+
+
+def _flake(x, y, size):
+    flake = moved("M-10,-3 2,-9 10,1 -3,8Z", x, y, x * 3, size / 8)
+    return patch(flake, "accent")
 
 
 def _bed():
@@ -23,26 +27,25 @@ def lump():
             _rock("M12,24 22,9 37,11 42,27 32,37 17,36Z", "body")]
 
 
-def pebbles():
-    flecks = [patch(oval(x, y, 3.4, 2.4, -20), "accent") for x, y in ((8, -12), (-26, 22), (-12, 17), (26, 23))]
-    return [solid("M-21,-6 C-24,-30 -4,-40 12,-33 30,-25 30,-2 18,6 4,14 -18,10 -21,-6Z", "body",
-                  *flecks, glint(-6, -23, 6)),
-            solid("M2,18 C4,0 24,-4 35,6 47,18 42,34 24,35 10,36 1,30 2,18Z", "body", *flecks, tone=-0.15),
-            solid("M-42,20 C-42,2 -22,-4 -8,3 8,12 8,34 -12,37 -30,39 -42,33 -42,20Z", "body",
-                  *flecks, glint(-27, 10, 5), tone=0.15)]
+def rubble():
+    return [_rock("M-20,-8 -13,-31 8,-37 25,-22 24,2 -4,12Z", "body", _flake(3, -19, 6), glint(-7, -26, 4)),
+            _rock("M0,18 14,-1 33,1 43,19 34,35 8,36Z", "body", _flake(25, 15, 5)),
+            _rock("M-43,20 -34,0 -14,-3 2,12 -3,34 -32,37Z", "body", _flake(-22, 14, 6))]
 
 
 def veined():
-    vein = "M-44,2 -20,-4 -8,8 10,-8 22,-6 36,-22 M-8,8 -4,22 8,38 M10,-8 2,-22 4,-36 M22,-6 30,10 44,14"
-    return [_rock(_BOULDER, "body", line(moved(vein, 1, 2), "body", 10, -0.6), line(vein, "accent", 8),
-                  line(moved(vein, -1, -1.5), "accent", 2.5, 0.55), glint(-18, -19, 5))]
+    veins = ("M-44,10 -24,-2 -12,0 2,-14 14,-14 28,-30 36,-18 20,-3 8,-3 -6,12 -20,10 -38,24Z",
+             "M-2,38 8,20 22,17 32,5 44,4 42,13 34,14 26,25 15,27 12,38Z")
+    seams = [shape for vein in veins for shape in (
+        line(vein, "body", 3.5, -0.7), patch(vein, "accent", 0.55), patch(moved(vein, 1, 2.5), "accent"))]
+    return [_rock(_BOULDER, "body", *seams, _flake(-15, -18, 5), sparkle(4, -9, 9))]
 
 
 def studded():
-    studs = ((3, -15, 12, 10), (-17, 15, 13, 40), (22, 16, 10, -15))
-    return [_rock(_CRAG, "body"),
-            *(cut(moved(star(5, size), x, y, turn), "accent", table=0.45) for x, y, size, turn in studs),
-            sparkle(-2, -20, 7)]
+    """A crag with crystals breaking out of one flank."""
+    return [prism(8, 8, 52, 22, 22, "accent"), prism(10, 18, 38, 19, 62, "accent"),
+            _rock("M-42,28 -37,-6 -24,-28 -6,-24 5,2 24,16 32,35 -6,40Z", "body",
+                  _flake(-20, -2, 6), _flake(-4, 20, 7), _flake(-25, 20, 4)), sparkle(18, -22, 8)]
 
 
 def slabs():
@@ -54,11 +57,13 @@ def slabs():
 
 
 def nugget():
-    pits = [patch(oval(x, y, r, r * 0.7, -25), "body", -0.4) for x, y, r in ((14, -8, 6), (-14, 14, 5), (4, 18, 3))]
-    return [solid("M-38,4 C-44,-12 -30,-22 -19,-20 -17,-38 6,-41 15,-29 32,-34 43,-16 35,-3 47,10 36,29 21,26 "
-                  "12,40 -8,39 -14,31 -32,37 -46,20 -38,4Z", "body", *pits,
-                  line("M-19,-20 Q-17,-11 -9,-8 M35,-3 Q31,4 24,5", "body", 3, -0.45),
-                  glint(-3, -25, 7), glint(-29, -8, 4), depth=1.3)]
+    def knob(path, *marks):
+        return cut(path, "body", *marks, table=0.5, contrast=0.7)
+
+    return [knob("M-4,-22 6,-38 25,-37 37,-21 33,-2 10,2Z"),
+            knob("M-42,6 -35,-13 -19,-17 -10,-27 8,-22 17,-9 29,-4 31,15 16,29 -3,27 -17,35 -36,27Z",
+                 line("M-19,-17 -14,-8 M-3,27 -5,18 M17,-9 11,-3", "body", 2.4, -0.65), sparkle(-20, -3, 11)),
+            knob("M17,28 24,16 37,15 43,27 36,38 23,38Z")]
 
 
 def ingot():
@@ -109,11 +114,13 @@ def resin():
                   line("M-24,6 Q-22,-9 -8,-18", "white", 4.5))]
 
 
-def puddle():
-    return [solid("M-42,20 C-42,8 -28,10 -24,-2 -18,-22 12,-22 18,-2 22,10 42,6 42,21 42,32 24,30 14,34 "
-                  "0,40 -12,33 -22,32 -34,31 -42,28 -42,20Z", "body",
-                  line("M-26,20 Q-12,16 -4,21 8,25 26,18", "accent", 4), glint(-9, -5, 8)),
-            ball(26, -22, 11, "body"), ball(-24, -30, 7, "body")]
+def quicksilver():
+    """Liquid metal welling out of a hollow stone."""
+    return [_rock("M-41,-2 -26,-13 26,-13 41,-2 35,24 18,38 -20,38 -36,22Z", "accent"),
+            solid("M-34,-5 C-34,-20 34,-20 34,-5 34,2 24,3 23,8 22,22 11,21 11,10 10,4 -2,5 -3,12 -1,36 -18,36 -16,12 "
+                  "-17,2 -34,4 -34,-5Z", "body", line("M-16,-7 Q0,1 18,-7", "body", 3, -0.4), glint(-22, -7, 5, -10)),
+            solid(moved(symmetric("M0,-14 C4,-6 10,-2 10,4 10,16 0,14 0,14"), 1, -29), "body", glint(-2, -27, 3),
+                  depth=0.6)]
 
 
 def stalagmites():
@@ -129,11 +136,12 @@ def dendrite():
 
 
 def meteorite():
-    craters = [shape for x, y, r in ((12, -12, 11), (-17, 6, 9), (12, 19, 7), (-14, -21, 5))
-               for shape in (patch(oval(x + 1, y + 2, r + 1.5), "body", 0.4), patch(oval(x, y, r), "body", -0.65),
-                             patch(oval(x + 1.5, y + 2, r * 0.62), "accent"))]
-    return [solid("M-38,-6 Q-36,-28 -16,-34 0,-44 18,-35 38,-28 39,-6 44,14 26,28 14,42 -8,37 -28,36 -34,18 "
-                  "-43,8 -38,-6Z", "body", *craters, depth=1.3)]
+    craters = [shape for x, y, r in ((14, -13, 11), (-17, 12, 10), (14, 17, 6), (-10, -15, 5))
+               for shape in (patch(oval(x + 1, y + 2, r + 2, r, -30), "body", 0.5),
+                             patch(oval(x, y, r + 1, r - 1, -30), "body", -0.75),
+                             patch(oval(x + 1.5, y + 2, r * 0.7, r * 0.45, -30), "accent"))]
+    return [cut("M-42,14 -35,-4 -30,-22 -12,-27 2,-39 24,-38 40,-22 36,-4 39,12 22,31 4,30 -12,40 -33,33Z", "body",
+                *craters, table=0.7, contrast=0.45)]
 
 
 def molten():
@@ -143,23 +151,29 @@ def molten():
 
 
 def geode():
-    teeth = [*around(10, patch("M-9,-29 9,-29 0,-11Z", "accent"), patch("M-9,-29 0,-29 0,-11Z", "accent", 0.5))]
-    return [_rock(moved(star(9, 41), 1, 1), "body"),
-            *placed([plate(oval(0, 0, 33), "chalk"), plate(oval(0, 0, 27), "accent", *teeth, tone=-0.6)], -4, -3),
-            sparkle(4, 7, 9)]
+    """Half a hollow stone, with crystals standing in it."""
+    crystals = ((-17, 6, 31, 17, -32), (18, 5, 33, 17, 30), (-4, 5, 48, 22, -7), (10, 9, 25, 15, 16))
+    return [plate(oval(0, -1, 40, 16), "chalk", patch(oval(0, 0, 33, 11), "accent", -0.65)),
+            *(prism(*crystal, "accent") for crystal in crystals),
+            cut("M-41,0 -24,7 -10,5 2,11 22,6 41,0 36,23 17,39 -14,40 -35,25Z", "body",
+                line("M-41,1 -24,8 -10,6 2,12 22,7 41,1", "accent", 14, -0.1),
+                line("M-41,0 -24,7 -10,5 2,11 22,6 41,0", "chalk", 7), contrast=0.4)]
 
 
 def agate():
-    edge = "M-40,6 C-44,-20 -14,-30 6,-36 30,-42 44,-20 39,4 34,28 10,38 -12,36 -30,34 -38,22 -40,6Z"
-    bands = ((0.86, "body", 0.1), (0.68, "accent", 0.3), (0.54, "body", -0.3), (0.36, "accent", 0), (0.2, "body", 0.7))
-    return [plate(edge, "body", *(patch(moved(edge, -1, -2, scale=scale), role, tone) for scale, role, tone in bands),
-                  glint(-20, -16, 7), tone=-0.5)]
+    edge = "M-38,14 -34,-12 -14,-24 0,-39 24,-36 36,-14 31,14 12,31 -20,33Z"
+    eye = "M-34,12 C-38,-12 -18,-14 -10,-26 2,-44 34,-34 31,-10 28,0 32,12 18,22 2,34 -30,34 -34,12Z"
+    bands = ((0.94, "body", 0), (0.78, "accent", 0.5), (0.69, "body", 0.35), (0.54, "body", -0.35),
+             (0.4, "accent", 0.2), (0.28, "body", -0.7))
+    return [plate(moved(edge, 5, 7), "umber", tone=-0.2),
+            plate(moved(edge, -2, -1), "sand",
+                  *(patch(moved(eye, -2, -1, scale=scale), role, tone) for scale, role, tone in bands),
+                  sparkle(-16, -10, 10))]
 
 
 def rosette():
-    petal = solid("M0,4 C-22,-8 -26,-30 -10,-36 L0,-42 10,-36 C26,-30 22,-8 0,4Z", "body", depth=0.7, tone=-0.12)
-    inner = solid("M0,2 C-18,-4 -18,-22 0,-27 18,-22 18,-4 0,2Z", "body", depth=0.6, tone=0.2)
-    return [*around(6, petal), *around(4, inner, start=30), cut(star(6, 10), "accent")]
+    blade = cut("M0,-44 17,-32 14,-14 0,0 -14,-14 -17,-32Z", "body", table=0.3)
+    return [*around(5, blade), *around(5, *placed([blade], scale=0.6), start=36), cut(star(5, 12), "accent")]
 
 
 def shard():
@@ -176,7 +190,7 @@ def cluster():
 def needles():
     spray = ((-72, 43), (72, 43), (-48, 54), (48, 54), (-24, 64), (24, 64), (0, 68))
     return [*(prism(0, 26, length, 15, turn, "body") for turn, length in spray),
-            ball(0, 27, 13, "accent")]
+            _rock("M-20,30 -10,16 9,15 21,29 13,40 -12,40Z", "accent")]
 
 
 def twin():

@@ -61,6 +61,11 @@ def sparkle(x, y, size, role="white"):
     return patch(moved(symmetric("M0,-10 Q1.3,-1.3 10,0 1.3,1.3 0,10"), x, y, scale=size / 10), role)
 
 
+def twinkle(x, y, size, role):
+    """A sparkle in the air, coloured so that it shows on parchment too."""
+    return [sparkle(x, y, size, role), sparkle(x, y, size * 0.45)]
+
+
 def cut(path, role, *marks, table=0.55, brilliant=False, contrast=0.55):
     """A clockwise polygon cut as a gem: a flat table, `table` times its size, in a ring of facets."""
     outer = list(dict.fromkeys(points_of(path)))
@@ -91,6 +96,8 @@ def prism(x, y, length, width, turn, role):
         polygon([tip, (w, shoulder), (foot, 0), (0, w * 0.4), (-foot, 0), (-w, shoulder)]), role,
         facet([(-w, shoulder), left, (-foot * 0.4, w), (-w, w)], role, (right, left)),
         facet([(w, shoulder), right, (foot * 0.4, w), (w, w)], role, (left, right)),
+        line(polygon([left, (-foot * 0.4, w)]), role, width * 0.06, 0.75),
+        line(polygon([right, (foot * 0.4, w)]), role, width * 0.06, -0.3),
         patch(polygon([tip, left, (-w, shoulder)]), role, 0.8),
         patch(polygon([tip, right, left]), role, 0.45),
         patch(polygon([tip, (w, shoulder), right]), role, -0.12),
