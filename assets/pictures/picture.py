@@ -16,6 +16,7 @@ class Picture:
     """SVG content under a catalogue name. Sizes are design units.
 
     `view` is the width and height that `body` is drawn in, when that is not the picture's size.
+    An `indexed` picture is stored in 256 colours, at a third of the bytes; wide gradients would show bands.
     """
 
     name: str
@@ -23,6 +24,7 @@ class Picture:
     height: int
     body: str
     view: tuple = None
+    indexed: bool = False
 
     def svg(self):
         view_width, view_height = self.view or (self.width, self.height)

@@ -26,10 +26,17 @@ def files_of(folder, name):
     return {folder / f"{name}{suffix}.png": zoom for suffix, zoom in TIERS.items()}
 
 
+def piped(command, data):
+    # Pictures already render side by side, so threads within a tool would only spin.
+    environment = {**os.environ, "OMP_NUM_THREADS": "1"}
+    return subprocess.run(command, input=data, stdout=subprocess.PIPE, env=environment, check=True).stdout
+
+
 def render(folder, picture):
     for path, zoom in files_of(folder, picture.name).items():
         size = [f"--width={math.ceil(picture.width * zoom)}", f"--height={math.ceil(picture.height * zoom)}"]
-        subprocess.run(["rsvg-convert", *size, "--output", path], input=picture.svg().encode(), check=True)
+        png = piped(["rsvg-convert", *size], picture.svg().encode())
+        path.write_bytes(piped(["pngquant", "--nofs", "--strip", "-"], png) if picture.indexed else png)
 
 
 def main(folder, patterns):
@@ -47,7 +54,7 @@ def main(folder, patterns):
     for name, picture in pictures.items():
         if patterns and not any(fnmatchcase(name, pattern) for pattern in patterns):
             continue
-        digest = hashlib.sha256(picture.svg().encode()).hexdigest()
+        digest = hashlib.sha256(f"{picture.indexed}{picture.svg()}".encode()).hexdigest()
         if digests.get(name) != digest or not all(path.exists() for path in files_of(folder, name)):
             digests[name] = digest
             stale.append(picture)

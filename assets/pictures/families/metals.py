@@ -12,7 +12,7 @@ METALS = [
     (ores.lump, "coal", "coal"),
     (ores.rubble, "clay", "sand"),
     (ores.slabs, "slate", "steel"),
-    (ores.veined, "ebony", "rosegold"),
+    (ores.veined, "coal", "copper"),
     (ores.ingot, "tin", "tin"),
     (ores.studded, "moss", "steel"),
     (ores.stalagmites, "chalk", "sand"),
@@ -25,7 +25,7 @@ METALS = [
     (ores.quicksilver, "silver", "lead"),
     (ores.ingots, "bronze", "bronze"),
     (ores.cluster, "quartz", "umber"),
-    (ores.veined, "garnet", "silver"),
+    (ores.veined, "navy", "silver"),
     (ores.resin, "amber", "hide"),
     (ores.dendrite, "silver", "slate"),
     (ores.agate, "teal", "ice"),
@@ -91,5 +91,5 @@ def _body(number, outline):
 
 def pictures():
     for number in range(1, len(METALS) + 1):
-        yield Picture(f"res{number}", 50, 50, _body(number, outline=3.8), (VIEW, VIEW))
-        yield Picture(f"res{number}_30", 30, 30, _body(number, outline=4.4), (VIEW, VIEW))
+        yield Picture(f"res{number}", 50, 50, _body(number, outline=3.8), (VIEW, VIEW), indexed=True)
+        yield Picture(f"res{number}_30", 30, 30, _body(number, outline=4.4), (VIEW, VIEW), indexed=True)

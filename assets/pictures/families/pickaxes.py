@@ -97,7 +97,7 @@ def _drawing(number):
     behind = [name for name in ornaments.split(",") if name != "-"]
     shapes = [shape for name in [*behind, haft] for shape in getattr(fittings, name)()]
     shapes += [*getattr(heads, right)(), *placed(getattr(heads, left)(), flip=True), *getattr(fittings, binding)()]
-    return placed(placed(shapes, 14, -14, turn=45), scale=min(1, 0.94 + number * 0.004))
+    return placed(placed(shapes, 14, -14, turn=45), scale=min(0.98, 0.94 + number * 0.004))
 
 
 def _body(number, outline):
@@ -120,6 +120,6 @@ def _silhouette():
 def pictures():
     view = (VIEW, VIEW)
     for number in range(1, len(_ROWS) + 1):
-        yield Picture(f"kirka{number}", 50, 50, _body(number, outline=2.9), view)
-        yield Picture(f"kirka{number}_110", 110, 110, _body(number, outline=2.2), view)
-    yield Picture("kirka_not_availablex_110", 110, 110, _silhouette(), view)
+        yield Picture(f"kirka{number}", 50, 50, _body(number, outline=2.9), view, indexed=True)
+        yield Picture(f"kirka{number}_110", 110, 110, _body(number, outline=2.2), view, indexed=True)
+    yield Picture("kirka_not_availablex_110", 110, 110, _silhouette(), view, indexed=True)

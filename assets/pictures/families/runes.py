@@ -40,7 +40,7 @@ RUNES = {
         "M1,-22 C4,-10 18,-5 17,9 15,27 -15,27 -17,9 -17,3 -14,-2 -11,-5 L-6,3 C-8,-8 -5,-16 1,-22Z",
     ),
     "moon": (
-        star(8, 46, 39),
+        star(8, 45, 38),
         "M0,-23 C-30,-18 -26,24 4,20 Q14,18 20,8 C2,14 -10,-8 0,-23Z M14,-11 14,-10",
     ),
 }
@@ -108,6 +108,6 @@ def pictures():
     for kind, (element, colour) in enumerate(ELEMENTS.items(), 1):
         drawings.append((_stone(*RUNES[element], colour), colour if kind >= FIRST_GLOWING else None))
     for kind, (shapes, glow) in enumerate(drawings):
-        yield Picture(f"ess{kind}", 100, 100, _body(shapes, 2.4, glow), view)
-        yield Picture(f"ess{kind}_50", 50, 50, _body(shapes, 3.4, glow), view)
-    yield Picture("q_essence", 90, 90, _body(_pouch(), 2.4), view)
+        yield Picture(f"ess{kind}", 100, 100, _body(shapes, 2.4, glow), view, indexed=True)
+        yield Picture(f"ess{kind}_50", 50, 50, _body(shapes, 3.4, glow), view, indexed=True)
+    yield Picture("q_essence", 90, 90, _body(_pouch(), 2.4), view, indexed=True)

@@ -9,7 +9,7 @@ MATERIALS = {
     "ink": OUTLINE, "white": WHITE,
     # Rock
     "coal": "#55535F", "basalt": "#605872", "slate": "#6C7A90", "granite": "#9C9A98", "clay": "#B9764A",
-    "umber": "#7C5B48", "sand": "#E2BC7C", "chalk": "#EDE6D6", "moss": "#7C9159", "rust": "#B0552F",
+    "umber": "#7C5B48", "sand": "#E2BC7C", "chalk": "#EDE6D6", "moss": "#7C9159",
     # Things that grew
     "pine": "#CE9A55", "oak": "#A86D34", "walnut": TIMBER, "cherry": "#A2452F", "ebony": "#54404A",
     "bone": "#F1E2BE", "hemp": "#E3C27E", "hide": "#84482A", "leaf": "#62B53A", "coral": "#FF7F6B",
