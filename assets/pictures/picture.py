@@ -16,7 +16,8 @@ class Picture:
     """SVG content under a catalogue name. Sizes are design units.
 
     `view` is the width and height that `body` is drawn in, when that is not the picture's size.
-    An `indexed` picture is stored in 256 colours, at a third of the bytes; wide gradients would show bands.
+    An `indexed` picture is stored in 256 colours, at a third of the bytes; wide gradients would show bands,
+    unless it is `dithered` too, which costs half as much again.
     """
 
     name: str
@@ -25,6 +26,7 @@ class Picture:
     body: str
     view: tuple = None
     indexed: bool = False
+    dithered: bool = False
 
     def svg(self):
         view_width, view_height = self.view or (self.width, self.height)

@@ -36,7 +36,8 @@ def render(folder, picture):
     for path, zoom in files_of(folder, picture.name).items():
         size = [f"--width={math.ceil(picture.width * zoom)}", f"--height={math.ceil(picture.height * zoom)}"]
         png = piped(["rsvg-convert", *size], picture.svg().encode())
-        path.write_bytes(piped(["pngquant", "--nofs", "--strip", "-"], png) if picture.indexed else png)
+        dithering = "--floyd=1" if picture.dithered else "--nofs"
+        path.write_bytes(piped(["pngquant", dithering, "--strip", "-"], png) if picture.indexed else png)
 
 
 def main(folder, patterns):
@@ -54,7 +55,7 @@ def main(folder, patterns):
     for name, picture in pictures.items():
         if patterns and not any(fnmatchcase(name, pattern) for pattern in patterns):
             continue
-        digest = hashlib.sha256(f"{picture.indexed}{picture.svg()}".encode()).hexdigest()
+        digest = hashlib.sha256(f"{picture.indexed}{picture.dithered}{picture.svg()}".encode()).hexdigest()
         if digests.get(name) != digest or not all(path.exists() for path in files_of(folder, name)):
             digests[name] = digest
             stale.append(picture)

@@ -52,6 +52,10 @@ def stroke(path, colour=OUTLINE, width=2, opacity=1):
     return f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width:.1f}" stroke-opacity="{opacity:.2f}"/>'
 
 
+def faint(opacity, *content):
+    return f'<g opacity="{opacity}">{join(content)}</g>'
+
+
 def inked(path, colour, width=2, ink=OUTLINE):
     return f'<path d="{path}" fill="{colour}" stroke="{ink}" stroke-width="{width:.1f}"/>'
 
@@ -119,3 +123,9 @@ def scatter(rng, count, area, draw):
     left, top, right, bottom = area
     spots = sorted((rng.uniform(top, bottom), rng.uniform(left, right)) for _ in range(count))
     return join(draw(x, y) for y, x in spots)
+
+
+def bolder(factor, *content):
+    """The content with heavier outlines, for showing it small."""
+    return re.sub(rf'(?<=stroke="{OUTLINE}" stroke-width=")[\d.]+', lambda found: f"{float(found[0]) * factor:.1f}",
+                  join(content))

@@ -1,8 +1,10 @@
 """Sky, distance, rock and ground."""
 
+import math
+
 from palette import GOLD, OUTLINE, WHITE, light, mix, shade
 
-from .brush import at, clip, facets, fade, fill, glow, inked, join, scatter, shadow, solid, sparkle, stroke
+from .brush import at, clip, facets, fade, faint, fill, glow, inked, join, scatter, shadow, solid, sparkle, stroke
 from .geometry import (between, box, height_at, line, oval, points_of, polar, polygon, ring, rounded, scallops, spaced,
                        spline, xy)
 
@@ -17,18 +19,22 @@ def sun(x, y, radius, colour="#FFF8D2"):
     return join(fill(oval(x, y, radius * size), colour, share) for size, share in ((3, .14), (1.9, .2), (1.3, .35), (1, 1)))
 
 
-def sunbeams(x, y, angles, colour="#FFF6C8", strength=0.1, reach=900):
-    for i, angle in enumerate(angles):
-        ends = [polar(angle + side * (1.6 + i % 3), reach, centre=(x, y)) for side in (-1, 1)]
-        yield fill(polygon([(x, y), *ends]), colour, strength)
+def sunbeams(x, y, angles, colour="#FFF6C8", strength=0.3, reach=520):
+    wedges = (polygon([(x, y), *(polar(angle + side * (1.8 + i % 3), reach * 2, centre=(x, y)) for side in (-1, 1))])
+              for i, angle in enumerate(angles))
+    return clip(join(wedges), glow(x, y, reach, colour, strength))
 
 
-def cloud(rng, x, y, width, top=WHITE, under="#D3E6F7"):
-    crest = [polar(180 + 180 * (i + rng.uniform(-.25, .25)) / 6, 42, rng.uniform(17, 26)) for i in range(1, 6)]
-    body = scallops([(-50, 0), *crest, (50, 0)], 0.5)
-    puffs = clip(box(-80, -60, 160, 60), fill(body, under), clip(body, at(-5, -5, fill(
-        scallops([(-50, 0), *crest, (46, -8), (24, -5), (4, -2), (-22, -3)], 0.42), top))))
-    return at(x, y, puffs, stroke("M-66 0H40M50 0H70M-30 5H16", under, 3), scale=width / 110)
+def cloud(rng, x, y, width, top=WHITE, under="#CFE3F7"):
+    """A flat-bottomed heap of puffs that rests on (x, y)."""
+    puffs = [(px + rng.uniform(-2, 2), py, radius * rng.uniform(0.88, 1.12)) for px, py, radius in points_of(
+        "-48,0,8 -35,-4,12 -17,-13,15 4,-18,17 23,-10,13 37,-3,11 50,1,7 -8,-2,13 14,0,11")]
+    body = join(oval(*puff) for puff in puffs)
+    tops = join(oval(px - radius * .16, py - radius * .3, radius * .95) for px, py, radius in puffs[:7])
+    folds = join(oval(px + 3, py + 3, radius * .8) for px, py, radius in puffs[7:])
+    return at(x, y, clip(box(-80, -60, 160, 63), clip(body, fill(body, under), fill(tops, top),
+                                                      fill(folds, mix(top, under, 0.45)))),
+              stroke("M-64 2H58M65 2H73", under, 2.6), scale=width / 115, flip=rng.random() < 0.3)
 
 
 def birds(x, y, colour, scale=1):
@@ -84,23 +90,31 @@ def cap(rng, crest, colour, thickness=10, tooth=8):
     return at(1, 4, fill(path + "Z", "#1A1026", 0.3)) + solid(path + "Z", colour, depth=3, edge=1.6)
 
 
+BOULDER_FORMS = (  # Clockwise from the foot of the left side, in hundredths; corners 1 to 4 are the top.
+    "-50,30 -50,-16 -30,-46 16,-52 44,-30 53,22 34,50 -30,50",
+    "-54,34 -46,-30 -20,-50 32,-44 48,-34 50,30 40,50 -40,50",
+    "-50,26 -52,-34 -38,-50 4,-46 42,-20 56,32 30,50 -36,48",
+    "-56,36 -40,-20 -4,-42 28,-56 46,-36 50,26 36,50 -34,50",
+)
+
+
 def _boulder_outline(rng, width, height):
-    """Clockwise from the foot of the left side; corners 1 to 4 are the top."""
-    corners = ((-.5, .3), (-.5, -.16), (-.3, -.46), (.16, -.52), (.44, -.3), (.53, .22), (.34, .5), (-.3, .5))
-    return [((x + rng.uniform(-.07, .07)) * width, (y + rng.uniform(-.07, .07)) * height) for x, y in corners]
+    return [((x + rng.uniform(-5, 5)) * width / 100, (y + rng.uniform(-5, 5)) * height / 100)
+            for x, y in points_of(rng.choice(BOULDER_FORMS))]
 
 
 def boulder(rng, x, y, width, height, colour, cover=None, edge=2):
     """A chiselled rock centred on (x, y), with an optional `cover` of turf or snow."""
     outer = _boulder_outline(rng, width, height)
     face = [(px * rng.uniform(.58, .78) - width * .05, py * rng.uniform(.5, .74) + height * .07) for px, py in outer]
-    path = rounded(outer, min(width, height) * 0.12)
+    path = rounded(outer, min(width, height) * 0.08)
     bright, dark = mix(colour, "#FFE9C4", 0.36), shade(colour, 0.5)
     marks = []
     if min(width, height) > 24:
         cx, cy = between(face[2], face[3], rng.random())
         crack = line([(cx + 3, cy - height * .2), (cx, cy), (cx + 4, cy + height * .13), (cx - 1, cy + height * .27)])
         marks = [
+            fade(path, ("#1F1436", 0), ("#1F1436", 0.06), ("#1F1436", 0.42)),
             stroke(line(face[1:4]), light(colour, 0.5), 1.1, 0.7),
             [at(1, 0, stroke(crack, bright, 1)), stroke(crack, shade(colour, 0.7), 1.2)] if rng.random() < 0.55 else "",
             scatter(rng, 4, (-width * .3, 0, width * .25, height * .3),
@@ -117,7 +131,8 @@ def cliff(rng, skyline, colours, stone=(84, 66), cover=None, covered=0.15, foot=
     """A wall of boulders under a left-to-right line. The top ones, and a share of the others, wear `cover`."""
     crest = points_of(skyline)
     width, height = stone
-    mass = polygon([(crest[0][0] + 20, foot), *[(x, y + 22) for x, y in crest[1:-1]], (crest[-1][0] - 20, foot)])
+    left, right = crest[0][0] + width * 0.4, crest[-1][0] - width * 0.6
+    mass = polygon([(left, foot), *[(min(max(x, left), right), y + height * 0.6) for x, y in crest], (right, foot)])
     stones = []
     x = crest[0][0] + width * 0.3
     while x < crest[-1][0] - width * 0.2:
@@ -128,11 +143,106 @@ def cliff(rng, skyline, colours, stone=(84, 66), cover=None, covered=0.15, foot=
         x += width * rng.uniform(0.62, 0.8)
     drawn = [fill(mass, shade(colours[0], 0.75))]
     for y, x, on_top in sorted(stones):
-        size = rng.uniform(0.85, 1.25)
+        size = rng.uniform(0.9, 1.35)
         colour = shade(rng.choice(colours), rng.uniform(0, 0.14))
         worn = cover if on_top or rng.random() < covered else None
         drawn.append(boulder(rng, x, y, width * size, height * size * rng.uniform(0.9, 1.1), colour, worn))
+        if not on_top and rng.random() < 0.2:
+            chip = (x + width * rng.choice((-.5, .5)), y + height * .2, width * .42, height * .4)
+            drawn.append(boulder(rng, *chip, light(colour, 0.06)))
     return join(drawn)
+
+
+def strata(rng, layers, colours):
+    """A weathered butte of sandstone beds. Each layer is (left, right, top, thickness), from the lowest up."""
+    def bed(left, right, top, thickness, colour):
+        def dip(x):
+            return top + 6 * math.sin(x / 95 + top / 70)
+
+        upper = [(x, dip(x) + rng.uniform(-2, 2)) for x, _ in spaced([(left + 12, 0), (right - 12, 0)], 44)]
+        lower = [(x, dip(x) + thickness + rng.uniform(-3, 8)) for x, _ in spaced([(right - 8, 0), (left + 8, 0)], 30)]
+        nose = thickness * rng.uniform(0.3, 0.7)
+        path = rounded([*upper, (right + 4, dip(right) + nose), *lower, (left - 4, dip(left) + nose)], 7)
+        marks = [stroke(line([(x, y + 2) for x, y in upper]), mix(colour, "#FFB870", 0.45), 7)]
+        x = left + rng.uniform(20, 70)
+        while x < right - 12:
+            reach, y = rng.uniform(8, 30), dip(x)
+            cleft = [(x, y - 4), (x + rng.uniform(-9, 9), y + thickness * .5), (x + rng.uniform(-9, 9), y + thickness + 9)]
+            marks += [fill(polygon([*cleft, (cleft[2][0] - reach, cleft[2][1]), (x - reach * .7, y + 8)]), shade(colour, .4), .7),
+                      at(1.6, 0, stroke(line(cleft), light(colour, 0.3), 1.6)), stroke(line(cleft), OUTLINE, 1.5),
+                      [stroke(f"M{xy((x + rng.uniform(8, 30), y + thickness * share))}q12-2 {reach + 8:.0f} 0",
+                              shade(colour, 0.4), 1.1) for share in (0.45, 0.72)]]
+            x += rng.uniform(46, 130)
+        overhang = polygon([(x, y - 6) for x, y in lower[1:-1]] + [(x, y + 9) for x, y in lower[-2:0:-1]] or lower)
+        return fill(overhang, "#2A0F1E", 0.42) + solid(path, colour, marks, depth=3)
+
+    return join(bed(*layer, colours[i % len(colours)]) for i, layer in enumerate(layers))
+
+
+def mesa(x, y, width, colour, mist, foot=290):
+    """A far table mountain."""
+    half, height = width / 2, foot - y
+    body = (f"M{-half * 2.2} {height}Q{-half * 1.2} {height * .7} {-half * 1.1} {height * .45}L{-half} 8l6-8H{half * .3}"
+            f"l3 9H{half}l4 {height * .4}Q{half * 1.3} {height * .75} {half * 2.4} {height}Z")
+    beds = join(f"M{-width * 2} {height * share:.0f}H{width * 2}" for share in (0.12, 0.3, 0.46))
+    side = f"M{half * .3} 0l5 {height * .3}l-7 {height * .2}L{half} {height}H{width * 2}V0Z"
+    return at(x, y, fill(body, colour), clip(body, stroke(beds, light(colour), 4, 0.5), fill(side, "#5A2A6E", 0.22)),
+              fade(body, (mist, 0), (mist, 0.2), (mist, 0.85)))
+
+
+def basalt(rng, skyline, colours, width=34, foot=300):
+    """Six-sided columns of stone, in ranks that step down from a left-to-right line."""
+    def column(x, top, colour):
+        half, rise = width / 2 + 1, width * 0.16
+        body = f"M{-half} 0L{-half / 2} {-rise}H{half / 2}L{half} 0V{foot - top}H{-half}Z"
+        joint = rng.uniform(24, 50)
+        return at(x, top, fill(body, colour), fill(box(-half, 0, half / 2, foot - top, 0), light(colour, 0.14)),
+                  fill(box(half / 2, 0, half / 2, foot - top, 0), shade(colour, 0.45)),
+                  fade(box(-half, 0, half * 2, foot - top, 0), ("#150C30", 0), ("#150C30", 0.5), ("#150C30", 0.55)),
+                  stroke(f"M{-half} {joint:.0f}l{half / 2} {rise}h{half}l{half / 2} {-rise}", shade(colour, 0.7), 1.1),
+                  inked(polygon([polar(60 * i, half, rise * 1.15) for i in range(6)]), mix(colour, "#C9C4FF", 0.42), 0.8),
+                  stroke(body, OUTLINE, 1.8))
+
+    crest = points_of(skyline)
+    for rank in range(4):
+        for x in range(int(crest[0][0]) + rank % 2 * width // 2, int(crest[-1][0]), width):
+            top = height_at(crest, x) + rank * 56 + rng.uniform(-12, 16)
+            if top < foot - 14:
+                yield column(x, top, rng.choice(colours))
+
+
+def icicles(rng, left, right, y, longest=22):
+    def icicle(x):
+        length = longest * rng.uniform(0.3, 1)
+        return inked(f"M{x - 3} {y}L{x} {y + length:.0f}L{x + 3} {y}Z", "#C6EEFF", 1, "#39648F")
+
+    return join(icicle(x) for x in range(left, right, 7) if rng.random() < 0.8)
+
+
+def rainbow(x, y, radius):
+    colours = ("#FF7A8A", "#FFB45E", "#FFEE7A", "#8BE58A", "#74C8FF", "#B497FF")
+    return faint(0.6, (stroke(oval(x, y, radius - i * 6), colour, 6.4) for i, colour in enumerate(colours)))
+
+
+def aurora(rng, course, colour):
+    """A curtain of light that rises from a left-to-right line and thins out at both ends."""
+    hem = spline(points_of(course), 18)
+    for i, (a, b) in enumerate(zip(hem, hem[1:])):
+        height, strength = rng.uniform(44, 64), min(1, min(i, len(hem) - 2 - i) / 16)
+        ray = polygon([a, (a[0] + 5, a[1] - height), (b[0] + 5, b[1] - height), b])
+        yield fade(ray, *((colour, share * strength) for share in (0, 0.12, 0.35, 0.6, 0.85, 0)))
+
+
+def pond(rng, x, y, radius, colour="#47C4DC", bank="#8C8794"):
+    shore = [(x + px * radius / 100, y + py * radius / 100) for px, py in spline(points_of(
+        "-100,0 -72,-17 -20,-18 30,-25 84,-13 98,4 60,13 24,25 -40,22 -84,14 -100,0"), 4)]
+    path = polygon(shore)
+    ripples = scatter(rng, 12, (x - radius, y - radius * .1, x + radius, y + radius * .2),
+                      lambda px, py: stroke(f"M{xy((px, py))}h{rng.uniform(6, 20):.0f}", WHITE, 1.3, 0.7))
+    stones = (boulder(rng, *shore[i], size * 1.5, size, bank, edge=1.3)
+              for i, size in ((5, 13), (3, 9), (14, 8), (18, 11), (35, 8), (33, 12), (26, 7)))
+    return join(fill(path, shade(bank, 0.5)), clip(path, at(0, 4, fade(path, shade(colour, .15), light(colour))), ripples),
+                stroke(path, OUTLINE, 1.4), stones)
 
 
 def nugget(rng, x, y, size, colour=GOLD):
@@ -172,9 +282,9 @@ def waterfall(rng, x, top, bottom, width, colour="#6FD6EE"):
     sheet = (f"M{x - half * .8} {top}Q{x} {top - 5} {x + half * .8} {top}Q{x + half} {top + 14} {x + half} {bottom}"
              f"H{x - half}Q{x - half} {top + 14} {x - half * .8} {top}Z")
     streaks = scatter(rng, int(width * 0.8), (x - half, top - 10, x + half, bottom), lambda px, py: stroke(
-        f"M{xy((px, py))}v{rng.uniform(8, 34):.0f}", rng.choice((WHITE, WHITE, shade(colour, .2))), 1.6, 0.7))
-    foam = scallops(ring(rng, (x, bottom), width * 0.8, width * 0.2, 10, 0.2))
-    return join(fade(sheet, light(colour, 0.6), colour, colour, light(colour, 0.7)), clip(sheet, streaks),
+        f"M{xy((px, py))}v{rng.uniform(8, 34):.0f}", rng.choice((light(colour, .6), shade(colour, .2))), 1.6, 0.7))
+    foam = join(oval(x + width * i / 5, bottom + rng.uniform(-2, 2), width * (.22 - abs(i) * .03)) for i in range(-4, 5))
+    return join(fade(sheet, light(colour), colour, colour, colour, light(colour, 0.7)), clip(sheet, streaks),
                 stroke(sheet, shade(colour, 0.5), 1.2), at(1, 2, fill(foam, light(colour))), fill(foam, WHITE))
 
 

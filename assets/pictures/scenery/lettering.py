@@ -1,10 +1,10 @@
 """The game's logo and the studio's wordmark."""
 
-from palette import CRYSTAL, OUTLINE, WHITE
+from palette import CRYSTAL, GOLD, OUTLINE, WHITE
 
 from . import works
 from .brush import at, clip, facets, fade, fill, glow, inked, join, sparkle, stroke
-from .geometry import inset, points_of, polygon
+from .geometry import inset, oval, points_of, polygon
 
 # Chiselled capitals, 100 high: the clockwise outline, then the anticlockwise outline of any hole.
 CAPITALS = {
@@ -35,8 +35,8 @@ def _capital(letter):
     sheen = clip(face, fill("M-9 0H120V36Q60 54-9 44Z", WHITE, 0.24), at(1, 1, stroke(NICKS, "#FFF0A8", 1.5)),
                  stroke(NICKS, "#C96A12", 1.5))
     return (
-        join(at(*shift, inked(body, "#FFF0C8", 21, "#FFF0C8")) for shift in ((0, 0), sunk[6], sunk[0])),
-        join(at(*shift, inked(polygon(outlines[0]), OUTLINE, 14)) for shift in ((0, 0), sunk[6], sunk[0])),
+        join(at(*shift, inked(body, "#FFF0C8", 22, "#FFF0C8")) for shift in ((0, 0), sunk[6], sunk[0])),
+        join(at(*shift, inked(polygon(outlines[0]), OUTLINE, 16)) for shift in ((0, 0), sunk[6], sunk[0])),
         join(at(*shift, inked(body, "#8A3A12", 1, "#8A3A12")) for shift in sunk),
         join(stroke(body, OUTLINE, 4), bevels, fade(face, "#FFE866", "#FFC21F", "#FF8F14"), sheen),
     )
@@ -46,11 +46,37 @@ def logo():
     """Oreholm in chiselled gold, a crystal set in its first letter. 680 wide and 150 high from the origin."""
     letters = [[at(x, y, layer, scale=size, turn=turn) for layer in _capital(letter)]
                for letter, x, y, size, turn in OREHOLM]
-    jewel = at(64, 72, glow(0, 0, 58, CRYSTAL, 0.75), works.gem(0, 0, 33, CRYSTAL, -7))
-    return join(zip(*letters), jewel, sparkle(44, 52, 17), sparkle(300, 8, 15), sparkle(664, 28, 17), sparkle(466, 92, 10))
+    jewel = at(64, 72, glow(0, 0, 50, WHITE, 0.7), works.gem(0, 0, 34, CRYSTAL, -7))
+    rims, *layers = zip(*letters)
+    gaps = stroke("M110 78Q330 44 630 78", OUTLINE, 70)
+    return join(rims, gaps, layers, jewel, sparkle(44, 52, 17), sparkle(300, 8, 15), sparkle(664, 28, 17), sparkle(466, 92, 10))
 
 
-def crest():
-    """The logo before crossed pickaxes and a spray of crystals, which rise 70 above it."""
-    picks = (at(338 - side * 92, 104, works.pickaxe(), scale=1.75, turn=side * 52) for side in (-1, 1))
-    return join(at(338, 20, works.crystals(edge=2), scale=1.2), picks and "", logo())
+# The wordmark's small letters as pen strokes on a baseline at 0, each with its advance.
+PEN_LETTERS = {
+    "B": ("M0 0V-60H17C39-60 39-33 15-33H0H19C45-33 45 0 19 0Z", 55),
+    "r": ("M0 0V-38M0-20Q4-39 22-38", 33),
+    "a": ("M35-38V0M35-19C35-45 0-45 0-19C0 7 35 7 35-19", 51),
+    "s": ("M25-35C8-44-8-30 8-22L18-17C34-7 14 6 0-3", 44),
+    "t": ("M5-54V-12Q5 2 20-1M-4-37H19", 35),
+    "o": ("M0-19C0-45 37-45 37-19C37 7 0 7 0-19Z", 50),
+    "v": ("M0-38L16 0L32-38", 45),
+    "e": ("M1-19H34C34-45 0-45 0-19C0 2 21 3 31-4", 51),
+    "l": ("M0-60V-10Q0 1 10 0", 0),
+}
+
+
+def wordmark():
+    """Brastovel beside its badge of a star over two peaks, for an orange ground. 500 by 104."""
+    x, word = 0, []
+    for letter in "Brastovel":
+        path, advance = PEN_LETTERS[letter]
+        word.append((x, path))
+        x += advance
+    layers = ((3.5, OUTLINE, 19), (0, OUTLINE, 19), (0, "#FFF8E4", 10.5))
+    disc = oval(50, 52, 44)
+    badge = clip(disc, fill(disc, "#24506E"), fill("M40 100L70 46L104 100Z", "#4F9AB0"),
+                 fill("M-4 100L38 34L84 100Z", "#FFF8E4"), fill("M38 34L42 56L34 66L46 100H84Z", "#9CCAD4"),
+                 sparkle(66, 28, 12, GOLD))
+    return join(badge, stroke(disc, OUTLINE, 9), stroke(oval(50, 52, 41), "#FFF8E4", 2.5), at(116, 80, (
+        at(left, drop, stroke(path, colour, width)) for drop, colour, width in layers for left, path in word), scale=0.985))

@@ -2,7 +2,7 @@
 
 from palette import OUTLINE, TIMBER, WHITE, light, mix, shade
 
-from .brush import at, clip, cord, fill, glow, inked, join, scatter, shadow, solid, stroke
+from .brush import at, clip, cord, fade, fill, glow, inked, join, scatter, shadow, solid, stroke
 from .geometry import between, line, normal, oval, points_of, polar, ribbon, ring, scallops, spline, xy
 
 SUNLIT = "#F2F58A"
@@ -173,7 +173,7 @@ def cactus(colour="#4E9E5A"):
 def mushroom(rng, colour, height=70, radius=46, lean=8, shine=None):
     """A spotted cap seen a little from below, on a ringed stalk. With `shine` its gills glow."""
     thick = radius * 0.3
-    stalk = ribbon([(0, 0, thick * 1.5), (-lean * .3, -height * .3, thick * 1.25), (lean * .3, -height * .7, thick * .9),
+    stalk = ribbon([(0, thick * .2, thick * .7), (-lean * .05, -thick * .35, thick * 1.6), (-lean * .3, -height * .3, thick * 1.25), (lean * .3, -height * .7, thick * .9),
                     (lean, -height, thick)])
     dome = "M-50 0C-54-18-30-48 0-48C32-48 54-18 50 0C44-9 22-12 0-12C-22-12-44-9-50 0Z"
     gill = shine or "#E3B98F"
@@ -187,7 +187,8 @@ def mushroom(rng, colour, height=70, radius=46, lean=8, shine=None):
         glow(lean, -height, radius * 1.7, shine, 0.55) if shine else shadow(3, 0, radius * 0.6),
         at(lean, -height, inked(oval(0, -1, 49, 12), gill, edge / size), clip(oval(0, -1, 48, 11), gills),
            scale=size, turn=lean * 0.4),
-        solid(stalk, "#F0DFC2", depth=thick * 0.25, edge=edge), at(lean * .5, -height * .8, skirt, scale=size),
+        solid(stalk, mix("#F0DFC2", shine or colour, 0.18), fade(stalk, (shade(colour), 0.6), (colour, 0), (shade(colour), .3)),
+              depth=thick * 0.25, edge=edge), at(lean * .5, -height * .8, skirt, scale=size),
         at(lean, -height, solid(dome, colour, spots, depth=6, edge=edge / size), scale=size, turn=lean * 0.4),
     )
 
@@ -196,3 +197,27 @@ def toadstools(rng, colour="#E0452F", shine=None):
     """A clump of three small mushrooms."""
     return join(at(x, y, mushroom(rng, colour, *form, shine))
                 for x, y, form in ((0, 0, (22, 14, 3)), (-14, 3, (13, 9, -4)), (13, 4, (9, 7, 3))))
+
+
+def birch(rng, colour="#9CCB45"):
+    """About 200 high."""
+    scars = (stroke(f"M{rng.choice((-9, 0))} {y}q4 2 {rng.uniform(7, 11):.0f} 0", "#3A3038", rng.uniform(1, 2.4))
+             for y in range(-130, -4, 11))
+    masses = ((4, -184, 24, 22), (-20, -156, 25, 21), (24, -150, 24, 21), (-2, -134, 22, 16), (32, -112, 15, 11))
+    return join(shadow(5, 0, 24), cord("M1-84Q18-92 30-112", "#F4F0E4", 3),
+                solid(ribbon("0,0,15 -1,-30,11 2,-90,9 0,-150,7"), "#F4F0E4", scars, depth=3),
+                (foliage(rng, *mass, colour) for mass in masses))
+
+
+def root(spine, colour="#7A4E2A"):
+    """A limb or root through "x,y,width" points."""
+    samples = spline(points_of(spine))
+    grain = (stroke(line([(x + width * side, y + width * side) for x, y, width in samples[start:start + 7]]),
+                    shade(colour, 0.5), 1.1) for start in range(1, len(samples) - 3, 5) for side in [.16 * (-1) ** start])
+    return at(2, 4, fill(ribbon(spine), "#1A1026", 0.3)) + solid(ribbon(spine), colour, grain, depth=3)
+
+
+def agave(colour="#6FAE8E"):
+    return join(shadow(2, 1, 24), (at(0, 0, leaf(length, shade(colour, dim), 1.4, 0.17), turn=-90 + side * angle)
+                                   for angle, length, dim in ((14, 42, .2), (44, 38, .1), (72, 32, 0)) for side in (-1, 1)),
+                at(0, 1, leaf(28, colour, 1.4, 0.22), turn=-90))

@@ -2,9 +2,9 @@
 
 from palette import CRYSTAL, ESSENCE, GOLD, OUTLINE, TIMBER, WHITE, shade
 
-from . import land, lettering, plants, works
-from .brush import at, clip, cord, fade, fill, glow, haze, inked, join, mirrored, rivet, scatter, shadow, solid, sparkle, stroke
-from .geometry import box, line, oval, ribbon, xy
+from . import land, lettering, plants, portals, works
+from .brush import at, clip, cord, fade, faint, fill, glow, haze, inked, join, mirrored, rivet, scatter, shadow, solid, sparkle, stroke
+from .geometry import box, line, oval, points_of, ribbon, xy
 
 DUSK = "#E79A94"
 NIGHT = "#2A1A4A"
@@ -47,14 +47,15 @@ def miner():
                 inked(box(4, -5, 51, 6, 3), "#3A2A22"), solid(box(4, -37, 32, 11, 4), "#C9A06A", depth=2))
     belt = join(cord("M-50-68Q0-54 50-68", LEATHER, 10), rivet(-34, -64, 1.8, GOLD), rivet(34, -64, 1.8, GOLD))
     return join(
-        shadow(0, 0, 70, 0.4), at(-40, -88, works.pickaxe(), turn=-19, scale=1.22),
+        shadow(0, 0, 70, 0.4), 
         solid("M-41-64H41L34-32H7L0-44L-7-32H-34Z", "#4A4670"), mirrored(boot),
         solid(ribbon("28,-118,30 58,-120,25 76,-146,20"), SHIRT), at(77, -146, solid(box(-14, -6, 28, 11, 4), "#EFE2C2", depth=2), turn=22),
         solid("M-36-130C-54-110-54-72-45-48Q0-36 45-48C54-72 54-110 36-130Z", SHIRT, belt, depth=7),
         solid(box(-11, -70, 22, 18, 4), GOLD, inked(box(-5, -65, 10, 8), LEATHER, 1.3), depth=2),
-        solid(ribbon("-36,-122,26 -62,-100,25 -62,-84,22"), SHIRT), solid(oval(-60, -88, 13, 13), "#EFE2C2", depth=3),
-        at(-45, -100, _fist(), turn=-19, flip=True), at(1, -152, _miner_head(), turn=-4),
-        glow(88, -186, 74, CRYSTAL, 0.8), works.gem(88, -186, 22, CRYSTAL, 12), at(82, -160, _fist(), turn=105),
+        solid("M-34-130C-56-130-74-108-74-92C-72-76-52-76-46-88Q-38-100-34-130Z", SHIRT, depth=5),
+        at(-42, -62, works.pickaxe(), turn=-15, scale=1.42), solid(oval(-58, -93, 12, 14), "#EFE2C2", depth=3),
+        at(-50, -95, _fist(), turn=-15, flip=True), at(1, -152, _miner_head(), turn=-4),
+        glow(88, -186, 62, "#D8FCFF", 0.9), works.gem(88, -186, 22, CRYSTAL, 12), at(82, -160, _fist(), turn=105),
         sparkle(74, -203, 11), sparkle(116, -196, 6), sparkle(108, -164, 4),
     )
 
@@ -70,42 +71,40 @@ def _trestle(rng, left, right, deck, foot):
 
 def _island(rng):
     """The holm: a crag with a village on its ledges and the mine at its heart."""
-    turf, rock = "#7FAE45", ("#85708A", "#7A6888", "#94767F")
-    homes = ((352, 262, .5, "#C8502F"), (536, 246, .52, "#3E7FA8"), (574, 284, .46, "#C8502F"))
-    firs = ((326, 276, .26), (384, 226, .24), (506, 206, .26), (600, 296, .26), (308, 300, .2), (566, 244, .22))
+    turf, rock = "#8DBA48", ("#85708A", "#76648A", "#94767F")
+    homes = ((368, 266, .52, "#C8502F"), (526, 252, .5, "#3E7FA8"), (566, 300, .48, "#C8502F"), (330, 312, .42, "#3E7FA8"))
+    firs = ((338, 282, .27), (400, 242, .24), (416, 228, .2), (496, 230, .24), (604, 318, .26), (302, 324, .22))
+    crag = land.cliff(rng, "580,640 640,560 730,510 820,440 900,420 980,450 1080,510 1150,580 1230,640", rock, (92, 78),
+                      turf, 0.3, 690)
     return join(
-        _trestle(rng, 590, 810, 300, 352), at(664, 300, works.cart(rng), scale=0.26),
-        (at(x, y, plants.fir(rng), scale=size) for x, y, size in firs),
-        at(0, 0, land.cliff(rng, "640,500 690,400 760,370 820,300 900,280 980,330 1050,400 1100,500", rock,
-                            (84, 90), turf, 0.25, 620), scale=0.51),
-        at(0, 0, land.cliff(rng, "560,640 620,560 680,510 780,520 900,560 1000,490 1080,490 1130,555 1200,570 1240,650",
-                            rock, (84, 66), turf, 0.3, 690), scale=0.51),
-        (at(x, y, works.cottage(roof), scale=size) for x, y, size, roof in homes),
-        land.waterfall(rng, 392, 272, 352, 17), glow(458, 310, 90, strength=0.5),
-        at(458, 338, works.timber_portal(rng), scale=0.42),
-        (land.vein(rng, x, y, scale=0.5) for x, y in ((430, 236), (480, 222), (540, 306), (344, 316))),
-        (cord(f"M{x} 340v16", TIMBER, 2.6, 0.9) for x in range(420, 510, 14)),
-        works.beam(rng, (412, 341), (508, 341), 6, edge=1.3), at(524, 344, works.crystals(ESSENCE), scale=0.4),
+        (at(x, y, plants.fir(rng), scale=size) for x, y, size in firs), at(452, 226, works.headframe(rng), scale=0.42),
+        at(0, 0, crag, scale=0.51), land.waterfall(rng, 398, 276, 354, 15),
+        (at(x, y, land.boulder(rng, 2, 20, 112, 52, rock[0], turf), works.cottage(roof), scale=size) for x, y, size, roof in homes),
+        glow(462, 310, 100, "#FFA83C", 0.55), at(462, 340, portals.timbered(rng), scale=0.41),
+        (land.vein(rng, x, y, scale=0.5) for x, y in ((428, 256), (488, 246), (368, 322))),
+        (cord(f"M{x} 342v16", TIMBER, 2.6, 0.9) for x in range(420, 510, 14)),
+        works.beam(rng, (414, 342), (510, 342), 6, edge=1.3), at(528, 350, works.crystals(ESSENCE), scale=0.42),
     )
 
 
-def _lake(rng):
+def _lake(rng, island):
     def ripple(colour, opacity):
-        return lambda x, y: stroke(f"M{xy((x, y))}h{rng.uniform(8, 34) * y / 360:.0f}", colour, (y - 290) / 40, opacity)
+        return lambda x, y: stroke(f"M{xy((x, y))}h{rng.uniform(8, 30) * y / 360:.0f}", colour, (y - 290) / 46, opacity)
 
+    gaps = join(box(0, y, 800, 5.2 - (y - 350) / 24, 0) for y in range(350, 450, 5))
+    reflection = f'<g transform="translate(0 568) scale(1 -0.6)">{haze("#3A2A78", 0.45, island)}</g>'
     return join(
-        fade(box(0, 318, 800, 162, 0), "#FFCF94", "#D9809A", "#6A559E", "#3A3578"),
-        fill("M286 348Q300 384 380 396Q450 424 520 394Q620 384 636 348Z", "#43306E", 0.5),
-        scatter(rng, 60, (0, 324, 800, 420), ripple("#FFE2B8", 0.45)),
-        scatter(rng, 22, (200, 322, 262, 380), ripple("#FFF6D0", 0.9)),
-        scatter(rng, 18, (430, 358, 466, 410), ripple("#FFC453", 0.85)),
+        fade(box(0, 318, 800, 162, 0), "#FFD79A", "#E58A9C", "#7A5CA8", "#3A3578"), clip(gaps, faint(0.75, reflection)),
+        scatter(rng, 46, (0, 324, 800, 430), ripple("#FFE2B8", 0.4)),
+        scatter(rng, 14, (436, 362, 468, 404), ripple("#FFC453", 0.85)),
+        (stroke(f"M{x} {y}h{length}", "#FFE9D8", 1.8, 0.8) for x, y, length in points_of("280,356,70 520,358,110")),
     )
 
 
 def _shore(rng):
-    turf, rock = "#5E9A44", "#6E5C7C"
+    rock = "#6E5C7C"
     return join(
-        land.boulder(rng, 250, 456, 120, 70, rock, turf), land.boulder(rng, 560, 462, 110, 60, rock, turf),
+        (land.boulder(rng, *spot, rock) for spot in points_of("246,424,56,38 288,442,40,26 570,424,52,34 534,442,34,22")),
         land.hills("0,398 110,404 220,420 320,452 430,460 520,446 620,412 720,398 800,396", "#6EA546", "#27583A"),
         land.patches(rng, 16, (0, 425, 230, 470), "#A5C85A", 0.35), land.patches(rng, 14, (600, 425, 800, 470), "#A5C85A", 0.35),
         plants.grass(rng, 50, (0, 415, 220, 480), "#2F6B3A", "#8DBB4E"),
@@ -114,25 +113,34 @@ def _shore(rng):
     )
 
 
-def scene(rng):
-    pink = ("#FFD9B0", "#E58FA0")
+def landscape(rng):
+    """The island and its shore, without the hero and the logo."""
+    pink = ("#FFD2B4", "#E88CA4")
+    island = haze(DUSK, 0.1, _island(rng))
     return join(
         land.sky("#35307E", "#7B4FA6", "#E57F96", "#FFB877", "#FFEBA8", horizon=320),
         scatter(rng, 46, (0, 0, 800, 110), lambda x, y: sparkle(x, y, rng.uniform(1, 3.4), "#FFEFD8")),
-        land.sunbeams(246, 276, range(190, 360, 17), strength=0.08), land.sun(246, 276, 30, "#FFFBDC"),
-        land.cloud(rng, 90, 150, 190, *pink), land.cloud(rng, 716, 176, 200, *pink), land.cloud(rng, 610, 222, 110, *pink),
-        land.cloud(rng, 300, 226, 100, *pink),
+        land.sunbeams(596, 262, range(172, 370, 15), strength=0.55, reach=620), glow(596, 262, 200, "#FFF0B0", 0.8),
+        land.sun(596, 262, 31, "#FFFDE8"),
+        (land.cloud(rng, *spot, "#B874B4", "#8A56A8") for spot in points_of("130,70,150 730,84,130")),
+        (land.cloud(rng, *spot, *pink) for spot in points_of("70,160,170 740,170,170 340,222,110 664,232,80")),
         (land.peak(rng, x, y, width, colour, "#FFC596", "#FFE6DA", 322) for x, y, width, colour in
-         ((140, 226, 220, "#C585AE"), (650, 214, 260, "#C585AE"), (40, 180, 280, "#A56FAC"), (760, 186, 260, "#A56FAC"))),
+         ((250, 262, 200, "#C585AE"), (700, 236, 200, "#C585AE"), (40, 180, 280, "#A56FAC"), (780, 196, 240, "#A56FAC"))),
         land.treeline(rng, "0,304 120,314 230,322 330,320 600,318 700,308 800,300", "#8E629E", 13),
-        _lake(rng), haze(DUSK, 0.13, _island(rng)), land.birds(612, 206, "#5A3470", 0.8),
+        _lake(rng, island), haze("#8E4A7E", 0.3, _trestle(rng, 590, 810, 312, 352), at(630, 311, works.cart(rng), scale=0.26)),
+        island, land.birds(590, 214, "#6A3470", 0.8),
         haze(NIGHT, 0.3, at(14, 424, plants.fir(rng), scale=2), at(796, 420, plants.fir(rng), scale=1.9),
              at(66, 416, plants.fir(rng), scale=1)),
         haze(NIGHT, 0.12, _shore(rng)), works.railway(rng, "830,392,50 740,412,62 660,440,72 590,500,84"),
-        at(672, 446, works.cart(rng), scale=1.4), at(164, 452, miner(), scale=1.06),
-        at(756, 474, works.crystals(ESSENCE), scale=1.15), at(58, 470, works.crystals(), scale=0.95),
+        at(682, 450, works.cart(rng), scale=1.32),
+        at(762, 482, works.crystals(ESSENCE), scale=1.05), at(66, 474, works.crystals(), scale=0.95),
         (land.nugget(rng, *lump) for lump in ((586, 452, 8), (570, 462, 5), (246, 462, 7), (262, 468, 4.5))),
-        haze(NIGHT, 0.45, at(6, 492, plants.fern("#3F9440", 66)), at(800, 494, plants.fern("#3F9440", 60))),
-        land.motes(rng, 26, (0, 300, 800, 470), "#FFE27A"),
-        glow(400, 128, 300, "#FFE9A8", 0.3, 0.33), at(148, 72, lettering.logo(), scale=0.75),
+        haze(NIGHT, 0.45, (plants.tuft(rng, x, 486, "#4FA83F", size, 1.6)
+                           for x, size in points_of("8,3.4 36,2.2 96,1.5 730,1.6 794,3"))),
+        land.motes(rng, 12, (0, 300, 100, 470), "#FFE27A"), land.motes(rng, 12, (730, 290, 800, 450), "#FFE27A"),
     )
+
+
+def scene(rng):
+    return join(landscape(rng), at(170, 452, miner(), scale=1.06), glow(400, 128, 300, "#FFE9A8", 0.3, 0.33),
+                at(146, 66, lettering.logo(), scale=0.75))

@@ -1,13 +1,13 @@
-"""What miners build: the mine's mouth, its railway and the gear that lies around."""
+"""What miners build: the railway, the camp and the gear that lies around."""
 
 import math
 
 from palette import CRYSTAL, GOLD, IRON, OUTLINE, TIMBER, WHITE, light, mix, shade
 
+from . import land
 from .brush import (LAMPLIGHT, at, clip, cord, fade, fill, glow, inked, join, mirrored, rivet, shadow, solid, sparkle,
                     stroke)
 from .geometry import box, line, oval, points_of, polar, polygon, ribbon, rounded, spline, xy
-from .land import nugget
 
 WOOD = "#B0743A"
 STEEL = "#A9B4C6"
@@ -110,7 +110,7 @@ def cart(rng, load=GOLD, jewels=(CRYSTAL, "#F0476B"), colour="#A8622E"):
     return join(
         at(4, -3, shadow(0, 0, 54, 0.35), turn=-9), wheel(-26, -10, 8, 12), glow(0, -72, 56, load, 0.5),
         inked("M-44-58L-8-72L46-68L10-54Z", shade(load, 0.6)), crystal(18, -74, 11, 28, jewels[0], 20, 1.5),
-        (nugget(rng, *lump, load) for lump in heap), gem(-21, -70, 7.5, jewels[1], -20),
+        (land.nugget(rng, *lump, load) for lump in heap), gem(-21, -70, 7.5, jewels[1], -20),
         solid(front, colour, seams, depth=3),
         inked(side, shade(colour, 0.35)), stroke("M9-38L44-54M7-24L42-41", shade(colour, 0.7), 1.1),
         cord("M-41-56L-35-15L5-12L40-30L44-65M9-53L5-12", DARK_STEEL, 4.2, 1.3),
@@ -135,38 +135,6 @@ def railway(rng, course, sleeper=TIMBER):
         top = ribbon([(x - 0.6, y - width * .3, width * .45) for x, y, width in rail])
         drawn += [at(2, 2, fill(ribbon(rail), OUTLINE, 0.35)), inked(ribbon(rail), DARK_STEEL, 1.6), fill(top, "#D5DDEA")]
     return join(drawn)
-
-
-def tunnel(rng, opening, colour=LAMPLIGHT):
-    """The gallery behind `opening`: timber sets that recede towards a light."""
-    drawn = [fill(opening, "#170E1A"), glow(4, -46, 84, mix(colour, "#B0301A", 0.35), 0.75),
-             fade("M-75 4L-8-36H16L75 4Z", mix(colour, "#3A1E14", 0.35), "#3D2620"), glow(4, -46, 30, light(colour), 1)]
-    for size, dark in ((0.24, 0.3), (0.38, 0.48), (0.56, 0.66), (0.78, 0.8)):
-        tone = mix(mix(colour, "#C2561C", 0.5), "#1E1018", dark)
-        frame = "M-66 0L-60-128H60L66 0H54L50-98L34-114H-34L-50-98L-54 0Z"
-        drawn.append(at(5 * (1 - size), -44 * (1 - size), fill(frame, tone),
-                        stroke("M54 0L50-98L34-114H-34L-50-98L-54 0", mix(tone, colour, 0.4), 1.8), scale=size))
-    drawn.append(nugget(rng, -40, -12, 4, colour) + sparkle(38, -70, 4, light(colour)) + sparkle(-34, -56, 3, colour))
-    return clip(opening, drawn, fade(box(-90, -150, 180, 80), ("#120A16", 0.9), ("#120A16", 0)))
-
-
-def hung_lanterns(reach, height, colour=LAMPLIGHT):
-    return join(at(x, -height, cord("M0 0V12", IRON, 1.4, 0.9), at(0, 10, lantern(colour))) for x in (-reach, reach))
-
-
-def timber_portal(rng, colour=WOOD, flame=LAMPLIGHT):
-    """The classic mouth: two posts and a lintel under a sign of crossed picks. 230 wide, 190 high."""
-    braces = (beam(rng, (side * 68, -88), (side * 32, -128), 13, shade(colour, 0.15)) for side in (-1, 1))
-    posts = (beam(rng, (side * 68, -130), (side * 76, 2), 24, colour) for side in (-1, 1))
-    picks = mirrored(at(-19, -140, pickaxe(), turn=40, scale=0.46))
-    return join(
-        fill("M-98 0L-96-120L-70-156H74L102-120L106 0Z", "#1A1026", 0.45), tunnel(rng, "M-72 3L-66-130H66L72 3Z", flame),
-        braces, posts, fill("M-81-122H81V-114H-81Z", OUTLINE, 0.3),
-        solid("M-50-144L-46-176Q0-196 46-176L50-144Z", shade(colour, 0.25),
-              stroke("M-28-140V-190M-9-140V-190M10-140V-190M29-140V-190", shade(colour, 0.6), 1.2), depth=3),
-        at(0, -5, picks), beam(rng, (-118, -133), (118, -136), 25, colour), plate(-68, -133, 22, 29), plate(68, -135, 22, 29),
-        plate(-75, -22, 28, 13), plate(75, -22, 28, 13), hung_lanterns(104, 122, flame),
-    )
 
 
 def barrel(colour=WOOD):
@@ -228,3 +196,54 @@ def cottage(roof="#C8502F", wall="#F1D9A6"):
         inked("M-20 0V-15C-20-25-6-25-6-15V0Z", "#FFD66B", 1.6), inked(oval(-13, -37, 3.8), "#FFE9A0", 1.3),
         inked(box(15, -21, 14, 12), "#FFE08A", 1.4), stroke("M22-21v12M15-15h14", OUTLINE, 1),
     )
+
+
+def flame(colour="#FF6A1F", edge=2):
+    """About 60 high."""
+    path = ("M0 0C-18 0-25-14-20-27Q-18-33-19-40Q-12-37-10-30C-11-44-4-54 6-62C3-50 10-46 13-37Q17-40 17-46"
+            "C28-30 26 0 0 0Z")
+    return join(glow(0, -24, 62, "#FFA82E", 0.6), inked(path, colour, edge), at(0, -1, fill(path, "#FFB52E"), scale=0.72, flip=True),
+                at(0, -2, fill(path, "#FFF3A8"), scale=0.4))
+
+
+def campfire(rng):
+    stones = (land.boulder(rng, *polar(angle, 25, 7), 12, 9, "#8C8794", edge=1.3) for angle in range(0, 181, 36))
+    return join(glow(0, 0, 90, "#FF9A3C", 0.6, 0.35), beam(rng, (-19, 1), (15, -9), 7, TIMBER, 1.5),
+                beam(rng, (19, 1), (-15, -9), 7, TIMBER, 1.5), at(0, -4, flame(), scale=0.66), stones)
+
+
+def tent(rng, colour="#D8542F"):
+    """Lit from within, 120 wide."""
+    stripes = stroke("M6-68Q16-30 46 0M32-66Q42-30 70-4", "#F6E7C1", 8)
+    return join(
+        shadow(16, 0, 74), solid("M-14-70Q16-62 46-66Q58-28 84-8L28 1Z", shade(colour, 0.12), stripes),
+        solid("M-14-70Q-28-26-58 0H30Q0-26-14-70Z", colour), inked("M-14-52Q-18-18-34 0H8Q-10-18-14-52Z", "#FFD66B", 1.6),
+        glow(-13, -12, 42), cord("M-14-70V-92", TIMBER, 2.4), inked("M-12-92Q0-93 10-86Q0-86-12-80Z", GOLD, 1.4),
+        land.cap(rng, points_of("-16,-70 16,-66 47,-67"), "#F2F8FF", 9, 12), stroke("M-15-68L-70 4", "#5E3B1A", 1),
+    )
+
+
+def dynamite():
+    sticks = (solid(box(x, -26, 8, 26, 3), "#D8402F", depth=2, edge=1.4) for x in (-12, 4, -4))
+    return join(cord("M0-26q0-10 9-10", "#E8D2A0", 1.2, 0.8), sticks, cord("M-12-12Q0-9 12-12", "#3A2A22", 3, 0.5))
+
+
+def beehive(rng):
+    coils = (solid(box(-reach, y, reach * 2, 10, 6), "#E8B64A", depth=2, edge=1.5)
+             for y, reach in ((-54, 8), (-48, 14), (-40, 18), (-32, 20), (-24, 20)))
+    return join(shadow(3, 0, 24), (beam(rng, (x, -14), (x * 1.2, 0), 5, TIMBER, 1.4) for x in (-13, 13)), coils,
+                beam(rng, (-24, -13), (24, -13), 5, WOOD, 1.4), fill("M-5-16C-5-26 5-26 5-16Z", OUTLINE))
+
+
+def masonry(rng, left, right, top, bottom, colour, course=23):
+    """A wall of dressed blocks under a projecting frieze."""
+    drawn = [inked(box(left + 3, top + 3, right - left - 6, bottom - top), shade(colour, 0.7))]
+    for y in range(top + 14, bottom, course):
+        joints = [left, *range(left + rng.randint(26, 54), right - 24, 50), right]
+        for start, end in zip(joints, joints[1:]):
+            crack = stroke(f"M{start + 16} {y}l4 8l-3 6", shade(colour, 0.6), 1) if rng.random() < 0.3 else ""
+            tone = mix(colour, rng.choice(("#3F6A3A", "#2C3A48", "#7A8262")), rng.uniform(0, 0.45))
+            drawn.append(solid(box(start, y + rng.uniform(-1, 1), end - start, course, 5), tone, crack, depth=2, edge=1.6))
+    key = join(f"M{x} {top + 12}v-8h10v5h-5" for x in range(left + 2, right - 8, 17))
+    return join(drawn, fill(box(left, top + 14, right - left, 9), "#10201E", 0.4),
+                solid(box(left - 7, top, right - left + 14, 16, 4), light(colour, 0.1), stroke(key, shade(colour, .55), 1.5), depth=2))
