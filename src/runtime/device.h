@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "runtime/geometry.h"
 
 namespace runtime {
+
+class Graphics;
 
 /// Plays the embedded clips, which it knows by name. Volumes run from 0 to 1.
 class Audio {
@@ -40,6 +43,8 @@ public:
     virtual void open_url(const std::string& url) = 0;
 };
 
+enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
 /// The machine the game runs on. The game gets a real one; tests get one whose clock and dice they hold.
 /// The newest Device that is alive is the one that device() answers with.
 class Device {
@@ -68,10 +73,15 @@ public:
     /// Asks for access to the documents. The answer, if there is one, is not awaited.
     virtual void request_storage_permission() = 0;
 
+    virtual Graphics& graphics() = 0;
     virtual Audio& audio() = 0;
     virtual Services& services() = 0;
     /// A line for developers, which a player never sees.
     virtual void trace(std::string_view line) = 0;
+
+protected:
+    /// A draw in [0, 1) from 64 random bits.
+    static double unit_draw(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1p-53; }
 
 private:
     Device* previous_;

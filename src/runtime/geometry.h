@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/arithmetic.h"
+
 namespace runtime {
 
 struct Point {
@@ -41,6 +43,9 @@ struct Rect {
     bool contains(const Rect& inner) const {
         return inner.x >= x && inner.y >= y && inner.right() <= right() && inner.bottom() <= bottom();
     }
+
+    /// On whole pixels. The size is rounded by itself, so that a moving picture is never stretched.
+    Rect rounded() const { return {round_half_up(x), round_half_up(y), round_half_up(width), round_half_up(height)}; }
 
     Rect intersection(const Rect& other) const {
         return between({std::max(x, other.x), std::max(y, other.y)},

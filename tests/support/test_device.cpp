@@ -38,7 +38,7 @@ int TestDevice::count_events(std::string_view name) const {
 
 double TestDevice::random() {
     ++draws_made;
-    if (scripted_draws.empty()) return static_cast<double>(dice_() >> 11) * 0x1p-53;
+    if (scripted_draws.empty()) return unit_draw(dice_());
     const double draw = scripted_draws.front();
     scripted_draws.pop_front();
     return draw;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/device.h"
+#include "runtime/sdl/decoders.h"
 
 /// A device whose clock and dice are in the test's hands, whose folders are temporary, and which writes down
 /// everything that the game asks of the outside world. It is the current device for as long as it lives.
@@ -69,6 +70,7 @@ public:
     std::filesystem::path data_folder() override { return home / "data"; }
     std::filesystem::path documents_folder() override { return home / "documents"; }
     void request_storage_permission() override { ++permission_requests; }
+    runtime::Graphics& graphics() override { return decoders_; }
     Audio& audio() override { return *this; }
     Services& services() override { return *this; }
     void trace(std::string_view line) override;
@@ -88,4 +90,5 @@ private:
     void open_url(const std::string& url) override { urls.push_back(url); }
 
     std::mt19937_64 dice_{1};
+    runtime::sdl::Decoders decoders_;
 };

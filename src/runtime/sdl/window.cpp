@@ -1,0 +1,82 @@
+#include "runtime/sdl/window.h"
+
+#include <array>
+#include <string_view>
+
+#include <SDL_image.h>
+
+namespace runtime::sdl {
+namespace {
+
+constexpr std::array<std::pair<Orientation, const char*>, 4> kOrientationNames{{
+    {Orientation::Portrait, "Portrait"},
+    {Orientation::PortraitUpsideDown, "PortraitUpsideDown"},
+    {Orientation::LandscapeLeft, "LandscapeLeft"},
+    {Orientation::LandscapeRight, "LandscapeRight"},
+}};
+
+void set_hints(const WindowSettings& settings) {
+    std::string orientations;
+    for (const auto& [orientation, name] : kOrientationNames) {
+        if (settings.allows_orientation(orientation)) orientations.append(orientations.empty() ? "" : " ").append(name);
+    }
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, orientations.c_str());
+    SDL_SetHint(SDL_HINT_APP_NAME, settings.title.c_str());
+    // The first finger acts as the left mouse button, and further fingers are ignored.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+}
+
+/// With no display SDL falls back on a driver that shows nothing. That will do only when it was asked for.
+bool has_display() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked_for = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver != "offscreen" && driver != "dummy") || (asked_for != nullptr && driver == asked_for);
+}
+
+SDL_Window* open_window(const WindowSettings& settings) {
+    const char* title = settings.title.c_str();
+    if (settings.screen) {
+        return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.screen->width,
+                                settings.screen->height, 0);
+    }
+    // The window starts at the display's size, since without a window manager nothing would stretch it.
+    SDL_Rect display{};
+    SDL_GetDisplayBounds(0, &display);
+    return SDL_CreateWindow(title, display.x, display.y, display.w, display.h,
+                            SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+}  // namespace
+
+Window::Library::Library(const WindowSettings& settings) {
+    set_hints(settings);
+    if (SDL_Init(SDL_INIT_VIDEO) == 0 && has_display()) return;
+    SDL_Quit();
+    throw std::runtime_error("there is no display to open a window on");
+}
+
+Window::Window(const WindowSettings& settings)
+    : library_(settings),
+      full_screen_(!settings.screen),
+      window_(made(open_window(settings), "open a window")),
+      painter_(RendererHandle(made(SDL_CreateRenderer(window_.get(), -1, 0), "make a renderer"))) {
+    SDL_GetRendererOutputSize(painter_.renderer(), &size_.width, &size_.height);
+    if (const SurfaceHandle icon{IMG_LoadTyped_RW(stream_of(embedded_file(settings.icon)), 1, "PNG")}) {
+        SDL_SetWindowIcon(window_.get(), icon.get());
+    }
+}
+
+Point Window::to_pixels(int x, int y) const {
+    Size points;
+    Size pixels;
+    SDL_GetWindowSize(window_.get(), &points.width, &points.height);
+    SDL_GetRendererOutputSize(painter_.renderer(), &pixels.width, &pixels.height);
+    const double density = points.empty() ? 1 : static_cast<double>(pixels.width) / points.width;
+    return {x * density, y * density};
+}
+
+}  // namespace runtime::sdl
