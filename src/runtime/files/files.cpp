@@ -124,6 +124,10 @@ bool missing(const fs::path& file) {
     return lstat(file.c_str(), &status) != 0 && no_such_file(errno);
 }
 
+bool unreadable(const fs::path& file) {
+    return !allowed_or_missing(file, R_OK);
+}
+
 bool accessible(const fs::path& file) {
     return allowed_or_missing(file, R_OK | W_OK) && allowed_or_missing(file.parent_path(), R_OK | W_OK | X_OK);
 }

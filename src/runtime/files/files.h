@@ -21,6 +21,9 @@ std::filesystem::path set_aside(const std::filesystem::path& file, std::string_v
 /// True only if the file is known not to exist: one in a folder that cannot be entered may well be there.
 bool missing(const std::filesystem::path& file);
 
+/// Whether a file is there, or may be, that this user is not allowed to read.
+bool unreadable(const std::filesystem::path& file);
+
 /// Whether the file and its folder, as far as they exist, can be read and written.
 bool accessible(const std::filesystem::path& file);
 

@@ -1,0 +1,18 @@
+#include "save/load_save.h"
+
+#include "save/record.h"
+
+namespace load_save {
+
+void save() {
+    Main::save_all_game.write(save::encode_game());
+}
+
+bool load() {
+    const auto record = Main::save_all_game.read();
+    if (!record || !save::holds_game(record->root)) return false;
+    save::restore_game(record->root);
+    return true;
+}
+
+}  // namespace load_save
