@@ -10,23 +10,30 @@ from scenery.land import HEIGHT, WIDTH
 MINES = (mines.basic, mines.jungle, mines.rocky, mines.meadow, mines.mushroom, mines.northern, mines.crystal)
 
 
-def _with_thumbnail(name, body):
-    yield Picture(name, WIDTH, HEIGHT, body, indexed=True, dithered=True)
-    yield Picture(f"{name}_mini", 200, 120, body, (WIDTH, HEIGHT), indexed=True)
+def _thumbnail(name, body):
+    return Picture(f"{name}_mini", 200, 120, body, (WIDTH, HEIGHT), indexed=True)
 
 
 def _entrance(rng):
     """A mine's mouth in a knoll of its own, 400 by 320."""
-    knoll = land.cliff(rng, "24,200 70,100 140,50 200,36 260,50 330,100 390,200", ("#756A74", "#6A6478"), cover="#74BC3F",
-                       foot=280)
-    return join(shadow(200, 288, 190), knoll, at(200, 296, portals.timbered(rng)), at(196, 308, works.cart(rng), scale=0.8))
+    knoll = land.cliff(
+        rng, "24,200 70,100 140,50 200,36 260,50 330,100 390,200", ("#756A74", "#6A6478"), cover="#74BC3F", foot=280
+    )
+    return join(
+        shadow(200, 288, 190), knoll, at(200, 296, portals.timbered(rng)), at(196, 308, works.cart(rng), scale=0.8)
+    )
 
 
 def pictures():
     for number, draw in enumerate(MINES):
-        yield from _with_thumbnail(f"Mine{number}", draw(Random(number)))
-    yield from _with_thumbnail("fon_main", title.landscape(Random(1)))
+        body = draw(Random(number))
+        # There is room in the executable for two scenes in full colour: the title and the mine that everyone starts in.
+        yield Picture(f"Mine{number}", WIDTH, HEIGHT, body, indexed=draw is not mines.basic, dithered=True)
+        yield _thumbnail(f"Mine{number}", body)
+    island = title.landscape(Random(1))
+    yield Picture("fon_main", WIDTH, HEIGHT, island, indexed=True)
+    yield _thumbnail("fon_main", island)
     yield Picture("preloader_fon", WIDTH, HEIGHT, title.scene(Random(1)))
-    yield Picture("mine", 200, 160, _entrance(Random(2)), (400, 320))
-    yield Picture("logo", 500, 104, at(48, 6, lettering.logo(), scale=0.59))
-    yield Picture("Duzeruzezadided", 500, 104, lettering.wordmark())
+    yield Picture("mine", 200, 160, at(24, 22, _entrance(Random(2)), scale=0.82), (400, 320), indexed=True)
+    yield Picture("logo", 500, 104, at(54, 7, lettering.logo(), scale=0.57), indexed=True)
+    yield Picture("Duzeruzezadided", 500, 104, lettering.wordmark(), indexed=True)

@@ -68,7 +68,7 @@ def cord(path, colour, width, edge=1.5):
 
 def solid(path, colour, *detail, depth=4, edge=2, ink=OUTLINE):
     """A rounded body in three tones, its outline heavier on the shaded side. `detail` is painted on it."""
-    lit = clip(path, fill(path, light(colour)), at(depth * 1.35, depth * 1.5, fill(path, colour)))
+    lit = clip(path, fill(path, light(colour)), at(depth * 1.6, depth * 1.8, fill(path, colour)))
     return join(
         at(edge * 0.2, edge * 0.3, stroke(path, ink, edge)),
         clip(path, fill(path, shade(colour)), at(-depth * 0.9, -depth * 0.9, lit), detail),
@@ -127,5 +127,6 @@ def scatter(rng, count, area, draw):
 
 def bolder(factor, *content):
     """The content with heavier outlines, for showing it small."""
-    return re.sub(rf'(?<=stroke="{OUTLINE}" stroke-width=")[\d.]+', lambda found: f"{float(found[0]) * factor:.1f}",
-                  join(content))
+    return re.sub(
+        rf'(?<=stroke="{OUTLINE}" stroke-width=")[\d.]+', lambda found: f"{float(found[0]) * factor:.1f}", join(content)
+    )

@@ -55,7 +55,7 @@ def spline(points, steps=8):
     return [
         tuple(
             b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2
-            for a, b, c, d in zip(*padded[i:i + 4])
+            for a, b, c, d in zip(*padded[i : i + 4])
         )
         for i in range(len(points) - 1)
         for t in (step / steps for step in range(steps))

@@ -5,8 +5,22 @@ import math
 from palette import GOLD, OUTLINE, WHITE, light, mix, shade
 
 from .brush import at, clip, facets, fade, faint, fill, glow, inked, join, scatter, shadow, solid, sparkle, stroke
-from .geometry import (between, box, height_at, line, oval, points_of, polar, polygon, ring, rounded, scallops, spaced,
-                       spline, xy)
+from .geometry import (
+    between,
+    box,
+    height_at,
+    line,
+    oval,
+    points_of,
+    polar,
+    polygon,
+    ring,
+    rounded,
+    scallops,
+    spaced,
+    spline,
+    xy,
+)
 
 WIDTH, HEIGHT = 800, 480
 
@@ -16,25 +30,30 @@ def sky(*colours, horizon=300):
 
 
 def sun(x, y, radius, colour="#FFF8D2"):
-    return join(fill(oval(x, y, radius * size), colour, share) for size, share in ((3, .14), (1.9, .2), (1.3, .35), (1, 1)))
+    return join(
+        fill(oval(x, y, radius * size), colour, share) for size, share in ((3, 0.14), (1.9, 0.2), (1.3, 0.35), (1, 1))
+    )
 
 
 def sunbeams(x, y, angles, colour="#FFF6C8", strength=0.3, reach=520):
-    wedges = (polygon([(x, y), *(polar(angle + side * (1.8 + i % 3), reach * 2, centre=(x, y)) for side in (-1, 1))])
-              for i, angle in enumerate(angles))
+    wedges = (
+        polygon([(x, y), *(polar(angle + side * (2.6 + i % 3 * 1.2), reach * 2, centre=(x, y)) for side in (-1, 1))])
+        for i, angle in enumerate(angles)
+    )
     return clip(join(wedges), glow(x, y, reach, colour, strength))
 
 
 def cloud(rng, x, y, width, top=WHITE, under="#CFE3F7"):
     """A flat-bottomed heap of puffs that rests on (x, y)."""
-    puffs = [(px + rng.uniform(-2, 2), py, radius * rng.uniform(0.88, 1.12)) for px, py, radius in points_of(
-        "-48,0,8 -35,-4,12 -17,-13,15 4,-18,17 23,-10,13 37,-3,11 50,1,7 -8,-2,13 14,0,11")]
-    body = join(oval(*puff) for puff in puffs)
-    tops = join(oval(px - radius * .16, py - radius * .3, radius * .95) for px, py, radius in puffs[:7])
-    folds = join(oval(px + 3, py + 3, radius * .8) for px, py, radius in puffs[7:])
-    return at(x, y, clip(box(-80, -60, 160, 63), clip(body, fill(body, under), fill(tops, top),
-                                                      fill(folds, mix(top, under, 0.45)))),
-              stroke("M-64 2H58M65 2H73", under, 2.6), scale=width / 115, flip=rng.random() < 0.3)
+    puffs = [
+        (px + rng.uniform(-2, 2), py, radius * rng.uniform(0.9, 1.12))
+        for px, py, radius in points_of("-50,1,7 -37,-3,11 -19,-10,14 2,-15,16 22,-8,13 37,-2,10 50,2,7")
+    ]
+    body = join(oval(*puff) for puff in puffs) + box(-50, -6, 100, 12)
+    sunlit = join(oval(px - radius * 0.14, py - radius * 0.25 - 2, radius * 0.98) for px, py, radius in puffs)
+    heap = clip(body, fill(body, under), at(1, 4, fill(sunlit, mix(top, under, 0.5))), fill(sunlit, top))
+    wisps = stroke("M-62 3H60M67 3H74M-24 8H30", under, 2.6)
+    return at(x, y, wisps, clip(box(-80, -60, 160, 64), heap), scale=width / 115, flip=rng.random() < 0.3)
 
 
 def birds(x, y, colour, scale=1):
@@ -45,16 +64,18 @@ def birds(x, y, colour, scale=1):
 
 def peak(rng, x, y, width, colour, mist, snow=None, foot=300):
     """A distant mountain with its summit at (x, y), fading into `mist` at the foot."""
+
     def ridge(end_x, sway):
         steps = [between((x, y), (end_x, foot), i / 8) for i in range(1, 9)]
         return [(px + sway * (-1) ** i * rng.uniform(0.3, 1), py) for i, (px, py) in enumerate(steps)]
 
-    left, right, middle = ridge(x - width / 2, 7), ridge(x + width / 2, -7), ridge(x + width * 0.06, 15)
+    left, right, middle = ridge(x - width / 2, 7), ridge(x + width / 2, -7), ridge(x + width * 0.1, 8)
     body = polygon([*left[::-1], (x, y), *right])
     snowline = [(x + i * 11, y + (foot - y) * (0.3 + (-1) ** i * rng.uniform(0.02, 0.08))) for i in range(-9, 10)]
     gullies = (polygon([(px, py), (px - 16, py + 34), (px - 3, py + 24), (px + 2, py + 40)]) for px, py in left[1:6:2])
     return clip(
-        body, fill(body, colour),
+        body,
+        fill(body, colour),
         fill(polygon([(x - 99, y - 9), *snowline, (x + 99, y - 9)]), snow or colour),
         (fill(gully, "#39408C", 0.13) for gully in gullies),
         fill(polygon([(x, y), *middle, (x + width, foot), (x + width, y)]), "#39408C", 0.24),
@@ -70,9 +91,10 @@ def hills(skyline, *colours):
 
 def treeline(rng, skyline, colour, size=20, leafy=False):
     """A far wood as one flat silhouette: firs, or round crowns."""
+
     def tree(x, y):
         if leafy:
-            return fill(scallops(ring(rng, (x, y - size * rng.uniform(0, .5)), size * .55, size * .45, 7)), colour)
+            return fill(scallops(ring(rng, (x, y - size * rng.uniform(0, 0.5)), size * 0.55, size * 0.45, 7)), colour)
         fir = fill("M0-20L3-13H1.5L5-6H3L7 2H-7L-3-6H-5L-1.5-13H-3Z", colour)
         return at(x + rng.uniform(-2, 2), y, fir, scale=size / 20 * rng.uniform(0.65, 1.3))
 
@@ -99,31 +121,45 @@ BOULDER_FORMS = (  # Clockwise from the foot of the left side, in hundredths; co
 
 
 def _boulder_outline(rng, width, height):
-    return [((x + rng.uniform(-5, 5)) * width / 100, (y + rng.uniform(-5, 5)) * height / 100)
-            for x, y in points_of(rng.choice(BOULDER_FORMS))]
+    return [
+        ((x + rng.uniform(-5, 5)) * width / 100, (y + rng.uniform(-5, 5)) * height / 100)
+        for x, y in points_of(rng.choice(BOULDER_FORMS))
+    ]
 
 
 def boulder(rng, x, y, width, height, colour, cover=None, edge=2):
     """A chiselled rock centred on (x, y), with an optional `cover` of turf or snow."""
     outer = _boulder_outline(rng, width, height)
-    face = [(px * rng.uniform(.58, .78) - width * .05, py * rng.uniform(.5, .74) + height * .07) for px, py in outer]
+    face = [
+        (px * rng.uniform(0.58, 0.78) - width * 0.05, py * rng.uniform(0.5, 0.74) + height * 0.07) for px, py in outer
+    ]
     path = rounded(outer, min(width, height) * 0.08)
     bright, dark = mix(colour, "#FFE9C4", 0.36), shade(colour, 0.5)
     marks = []
     if min(width, height) > 24:
         cx, cy = between(face[2], face[3], rng.random())
-        crack = line([(cx + 3, cy - height * .2), (cx, cy), (cx + 4, cy + height * .13), (cx - 1, cy + height * .27)])
+        crack = line(
+            [(cx + 3, cy - height * 0.2), (cx, cy), (cx + 4, cy + height * 0.13), (cx - 1, cy + height * 0.27)]
+        )
         marks = [
             fade(path, ("#1F1436", 0), ("#1F1436", 0.06), ("#1F1436", 0.42)),
             stroke(line(face[1:4]), light(colour, 0.5), 1.1, 0.7),
             [at(1, 0, stroke(crack, bright, 1)), stroke(crack, shade(colour, 0.7), 1.2)] if rng.random() < 0.55 else "",
-            scatter(rng, 4, (-width * .3, 0, width * .25, height * .3),
-                    lambda px, py: fill(oval(px, py, rng.uniform(1, 3.2), 1.1), rng.choice((dark, bright)), 0.55)),
+            scatter(
+                rng,
+                4,
+                (-width * 0.3, 0, width * 0.25, height * 0.3),
+                lambda px, py: fill(oval(px, py, rng.uniform(1, 3.2), 1.1), rng.choice((dark, bright)), 0.55),
+            ),
         ]
     return at(
-        x, y, at(edge * 0.3, edge * 0.4, stroke(path, OUTLINE, edge)),
-        clip(path, fill(path, colour), facets(outer, face, bright, colour, dark), marks), stroke(path, OUTLINE, edge),
-        cap(rng, outer[1:5], cover, min(13, height * 0.24)) if cover else "", turn=rng.uniform(-6, 6),
+        x,
+        y,
+        at(edge * 0.3, edge * 0.4, stroke(path, OUTLINE, edge)),
+        clip(path, fill(path, colour), facets(outer, face, bright, colour, dark), marks),
+        stroke(path, OUTLINE, edge),
+        cap(rng, outer[1:5], cover, min(13, height * 0.24)) if cover else "",
+        turn=rng.uniform(-6, 6),
     )
 
 
@@ -136,9 +172,9 @@ def cliff(rng, skyline, colours, stone=(84, 66), cover=None, covered=0.15, foot=
     stones = []
     x = crest[0][0] + width * 0.3
     while x < crest[-1][0] - width * 0.2:
-        y, on_top = height_at(crest, x) + height * 0.5, True
+        y, on_top = height_at(crest, x) + height * 0.62, True
         while y < foot + height * 0.1:
-            stones.append((min(y, foot - height * 0.3), x + (0 if on_top else rng.uniform(-.3, .3) * width), on_top))
+            stones.append((min(y, foot - height * 0.3), x + (0 if on_top else rng.uniform(-0.3, 0.3) * width), on_top))
             y, on_top = y + height * rng.uniform(0.6, 0.85), False
         x += width * rng.uniform(0.62, 0.8)
     drawn = [fill(mass, shade(colours[0], 0.75))]
@@ -148,13 +184,14 @@ def cliff(rng, skyline, colours, stone=(84, 66), cover=None, covered=0.15, foot=
         worn = cover if on_top or rng.random() < covered else None
         drawn.append(boulder(rng, x, y, width * size, height * size * rng.uniform(0.9, 1.1), colour, worn))
         if not on_top and rng.random() < 0.2:
-            chip = (x + width * rng.choice((-.5, .5)), y + height * .2, width * .42, height * .4)
+            chip = (x + width * rng.choice((-0.5, 0.5)), y + height * 0.2, width * 0.42, height * 0.4)
             drawn.append(boulder(rng, *chip, light(colour, 0.06)))
     return join(drawn)
 
 
 def strata(rng, layers, colours):
     """A weathered butte of sandstone beds. Each layer is (left, right, top, thickness), from the lowest up."""
+
     def bed(left, right, top, thickness, colour):
         def dip(x):
             return top + 6 * math.sin(x / 95 + top / 70)
@@ -167,11 +204,28 @@ def strata(rng, layers, colours):
         x = left + rng.uniform(20, 70)
         while x < right - 12:
             reach, y = rng.uniform(8, 30), dip(x)
-            cleft = [(x, y - 4), (x + rng.uniform(-9, 9), y + thickness * .5), (x + rng.uniform(-9, 9), y + thickness + 9)]
-            marks += [fill(polygon([*cleft, (cleft[2][0] - reach, cleft[2][1]), (x - reach * .7, y + 8)]), shade(colour, .4), .7),
-                      at(1.6, 0, stroke(line(cleft), light(colour, 0.3), 1.6)), stroke(line(cleft), OUTLINE, 1.5),
-                      [stroke(f"M{xy((x + rng.uniform(8, 30), y + thickness * share))}q12-2 {reach + 8:.0f} 0",
-                              shade(colour, 0.4), 1.1) for share in (0.45, 0.72)]]
+            cleft = [
+                (x, y - 4),
+                (x + rng.uniform(-9, 9), y + thickness * 0.5),
+                (x + rng.uniform(-9, 9), y + thickness + 9),
+            ]
+            marks += [
+                fill(
+                    polygon([*cleft, (cleft[2][0] - reach, cleft[2][1]), (x - reach * 0.7, y + 8)]),
+                    shade(colour, 0.4),
+                    0.7,
+                ),
+                at(1.6, 0, stroke(line(cleft), light(colour, 0.3), 1.6)),
+                stroke(line(cleft), OUTLINE, 1.5),
+                [
+                    stroke(
+                        f"M{xy((x + rng.uniform(8, 30), y + thickness * share))}q12-2 {reach + 8:.0f} 0",
+                        shade(colour, 0.4),
+                        1.1,
+                    )
+                    for share in (0.45, 0.72)
+                ],
+            ]
             x += rng.uniform(46, 130)
         overhang = polygon([(x, y - 6) for x, y in lower[1:-1]] + [(x, y + 9) for x, y in lower[-2:0:-1]] or lower)
         return fill(overhang, "#2A0F1E", 0.42) + solid(path, colour, marks, depth=3)
@@ -182,26 +236,39 @@ def strata(rng, layers, colours):
 def mesa(x, y, width, colour, mist, foot=290):
     """A far table mountain."""
     half, height = width / 2, foot - y
-    body = (f"M{-half * 2.2} {height}Q{-half * 1.2} {height * .7} {-half * 1.1} {height * .45}L{-half} 8l6-8H{half * .3}"
-            f"l3 9H{half}l4 {height * .4}Q{half * 1.3} {height * .75} {half * 2.4} {height}Z")
+    body = (
+        f"M{-half * 2.2} {height}Q{-half * 1.2} {height * .7} {-half * 1.1} {height * .45}L{-half} 8l6-8H{half * .3}"
+        f"l3 9H{half}l4 {height * .4}Q{half * 1.3} {height * .75} {half * 2.4} {height}Z"
+    )
     beds = join(f"M{-width * 2} {height * share:.0f}H{width * 2}" for share in (0.12, 0.3, 0.46))
     side = f"M{half * .3} 0l5 {height * .3}l-7 {height * .2}L{half} {height}H{width * 2}V0Z"
-    return at(x, y, fill(body, colour), clip(body, stroke(beds, light(colour), 4, 0.5), fill(side, "#5A2A6E", 0.22)),
-              fade(body, (mist, 0), (mist, 0.2), (mist, 0.85)))
+    return at(
+        x,
+        y,
+        fill(body, colour),
+        clip(body, stroke(beds, light(colour), 4, 0.5), fill(side, "#5A2A6E", 0.22)),
+        fade(body, (mist, 0), (mist, 0.2), (mist, 0.85)),
+    )
 
 
 def basalt(rng, skyline, colours, width=34, foot=300):
     """Six-sided columns of stone, in ranks that step down from a left-to-right line."""
+
     def column(x, top, colour):
         half, rise = width / 2 + 1, width * 0.16
         body = f"M{-half} 0L{-half / 2} {-rise}H{half / 2}L{half} 0V{foot - top}H{-half}Z"
         joint = rng.uniform(24, 50)
-        return at(x, top, fill(body, colour), fill(box(-half, 0, half / 2, foot - top, 0), light(colour, 0.14)),
-                  fill(box(half / 2, 0, half / 2, foot - top, 0), shade(colour, 0.45)),
-                  fade(box(-half, 0, half * 2, foot - top, 0), ("#150C30", 0), ("#150C30", 0.5), ("#150C30", 0.55)),
-                  stroke(f"M{-half} {joint:.0f}l{half / 2} {rise}h{half}l{half / 2} {-rise}", shade(colour, 0.7), 1.1),
-                  inked(polygon([polar(60 * i, half, rise * 1.15) for i in range(6)]), mix(colour, "#C9C4FF", 0.42), 0.8),
-                  stroke(body, OUTLINE, 1.8))
+        return at(
+            x,
+            top,
+            fill(body, colour),
+            fill(box(-half, 0, half / 2, foot - top, 0), light(colour, 0.14)),
+            fill(box(half / 2, 0, half / 2, foot - top, 0), shade(colour, 0.45)),
+            fade(box(-half, 0, half * 2, foot - top, 0), ("#150C30", 0), ("#150C30", 0.5), ("#150C30", 0.55)),
+            stroke(f"M{-half} {joint:.0f}l{half / 2} {rise}h{half}l{half / 2} {-rise}", shade(colour, 0.7), 1.1),
+            inked(polygon([polar(60 * i, half, rise * 1.15) for i in range(6)]), mix(colour, "#C9C4FF", 0.42), 0.8),
+            stroke(body, OUTLINE, 1.8),
+        )
 
     crest = points_of(skyline)
     for rank in range(4):
@@ -234,42 +301,60 @@ def aurora(rng, course, colour):
 
 
 def pond(rng, x, y, radius, colour="#47C4DC", bank="#8C8794"):
-    shore = [(x + px * radius / 100, y + py * radius / 100) for px, py in spline(points_of(
-        "-100,0 -72,-17 -20,-18 30,-25 84,-13 98,4 60,13 24,25 -40,22 -84,14 -100,0"), 4)]
+    shore = [
+        (x + px * radius / 100, y + py * radius / 100)
+        for px, py in spline(points_of("-100,0 -72,-17 -20,-18 30,-25 84,-13 98,4 60,13 24,25 -40,22 -84,14 -100,0"), 4)
+    ]
     path = polygon(shore)
-    ripples = scatter(rng, 12, (x - radius, y - radius * .1, x + radius, y + radius * .2),
-                      lambda px, py: stroke(f"M{xy((px, py))}h{rng.uniform(6, 20):.0f}", WHITE, 1.3, 0.7))
-    stones = (boulder(rng, *shore[i], size * 1.5, size, bank, edge=1.3)
-              for i, size in ((5, 13), (3, 9), (14, 8), (18, 11), (35, 8), (33, 12), (26, 7)))
-    return join(fill(path, shade(bank, 0.5)), clip(path, at(0, 4, fade(path, shade(colour, .15), light(colour))), ripples),
-                stroke(path, OUTLINE, 1.4), stones)
+    ripples = scatter(
+        rng,
+        12,
+        (x - radius, y - radius * 0.1, x + radius, y + radius * 0.2),
+        lambda px, py: stroke(f"M{xy((px, py))}h{rng.uniform(6, 20):.0f}", WHITE, 1.3, 0.7),
+    )
+    stones = (
+        boulder(rng, *shore[i], size * 1.5, size, bank, edge=1.3)
+        for i, size in ((5, 13), (3, 9), (14, 8), (18, 11), (35, 8), (33, 12), (26, 7))
+    )
+    return join(
+        fill(path, shade(bank, 0.5)),
+        clip(path, at(0, 4, fade(path, shade(colour, 0.15), light(colour))), ripples),
+        stroke(path, OUTLINE, 1.4),
+        stones,
+    )
 
 
 def nugget(rng, x, y, size, colour=GOLD):
     outer = ring(rng, (0, 0), size, size * 0.85, 6)
     face = [(px * 0.52 - size * 0.08, py * 0.5 - size * 0.08) for px, py in outer]
     path = polygon(outer)
-    return at(x, y, inked(path, light(colour, 0.25), min(3.2, size * 0.5)),
-              facets(outer, face, light(colour, 0.8), colour, mix(colour, "#6B1E10", 0.45)))
+    return at(
+        x,
+        y,
+        inked(path, light(colour, 0.25), min(3.2, size * 0.5)),
+        facets(outer, face, light(colour, 0.8), colour, mix(colour, "#6B1E10", 0.45)),
+    )
 
 
 def vein(rng, x, y, colour=GOLD, scale=1):
     """A few nuggets that stick out of the rock."""
     lumps = ((-11, 4, 4.5), (10, -6, 4), (0, 0, 8), (11, 7, 3.2))
-    return at(x, y, glow(0, 0, 26, colour, 0.35), (nugget(rng, *lump, colour) for lump in lumps), sparkle(-4, -6),
-              scale=scale)
+    return at(
+        x, y, glow(0, 0, 26, colour, 0.35), (nugget(rng, *lump, colour) for lump in lumps), sparkle(-4, -6), scale=scale
+    )
 
 
 def pebbles(rng, count, area, colour):
     def pebble(x, y):
         size = rng.uniform(4, 10) * (y / 380) ** 1.5
-        return shadow(x + 2, y + size * .3, size * .75) + boulder(rng, x, y, size * 1.3, size * .8, colour, edge=1.1)
+        return shadow(x + 2, y + size * 0.3, size * 0.75) + boulder(rng, x, y, size * 1.3, size * 0.8, colour, edge=1.1)
 
     return scatter(rng, count, area, pebble)
 
 
 def patches(rng, count, area, colour, opacity=1, size=30):
     """Flat dabs that break up a plain of grass, sand or snow."""
+
     def dab(x, y):
         reach = size * rng.uniform(0.4, 1.2) * y / 400
         return fill(rounded(ring(rng, (x, y), reach, reach * 0.17, 7, 0.3), 30), colour, opacity)
@@ -279,17 +364,33 @@ def patches(rng, count, area, colour, opacity=1, size=30):
 
 def waterfall(rng, x, top, bottom, width, colour="#6FD6EE"):
     half = width / 2
-    sheet = (f"M{x - half * .8} {top}Q{x} {top - 5} {x + half * .8} {top}Q{x + half} {top + 14} {x + half} {bottom}"
-             f"H{x - half}Q{x - half} {top + 14} {x - half * .8} {top}Z")
-    streaks = scatter(rng, int(width * 0.8), (x - half, top - 10, x + half, bottom), lambda px, py: stroke(
-        f"M{xy((px, py))}v{rng.uniform(8, 34):.0f}", rng.choice((light(colour, .6), shade(colour, .2))), 1.6, 0.7))
-    foam = join(oval(x + width * i / 5, bottom + rng.uniform(-2, 2), width * (.22 - abs(i) * .03)) for i in range(-4, 5))
-    return join(fade(sheet, light(colour), colour, colour, colour, light(colour, 0.7)), clip(sheet, streaks),
-                stroke(sheet, shade(colour, 0.5), 1.2), at(1, 2, fill(foam, light(colour))), fill(foam, WHITE))
+    sheet = (
+        f"M{x - half * .8} {top}Q{x} {top - 5} {x + half * .8} {top}Q{x + half} {top + 14} {x + half} {bottom}"
+        f"H{x - half}Q{x - half} {top + 14} {x - half * .8} {top}Z"
+    )
+    streaks = scatter(
+        rng,
+        int(width * 0.8),
+        (x - half, top - 10, x + half, bottom),
+        lambda px, py: stroke(
+            f"M{xy((px, py))}v{rng.uniform(8, 34):.0f}", rng.choice((light(colour, 0.6), shade(colour, 0.2))), 1.6, 0.7
+        ),
+    )
+    foam = join(
+        oval(x + width * i / 5, bottom + rng.uniform(-2, 2), width * (0.22 - abs(i) * 0.03)) for i in range(-4, 5)
+    )
+    return join(
+        fade(sheet, light(colour), colour, colour, colour, light(colour, 0.7)),
+        clip(sheet, streaks),
+        stroke(sheet, shade(colour, 0.5), 1.2),
+        at(1, 2, fill(foam, light(colour))),
+        fill(foam, WHITE),
+    )
 
 
 def motes(rng, count, area, colour):
     """Fireflies, spores or embers."""
+
     def mote(x, y):
         size = rng.uniform(0.8, 1.9)
         return fill(oval(x, y, size * 3), colour, 0.2) + fill(oval(x, y, size), light(colour, 0.7))
