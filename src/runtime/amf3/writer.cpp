@@ -1,5 +1,6 @@
 #include "runtime/amf3/writer.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -25,7 +26,9 @@ void Writer::number(double value) {
     }
     put(Marker::Double);
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int shift = 56; shift >= 0; shift -= 8) put_byte(bits >> shift);
+    std::array<char, sizeof bits> big_endian{};
+    for (std::size_t i = 0; i < big_endian.size(); ++i) big_endian[i] = static_cast<char>(bits >> (56 - 8 * i));
+    bytes_.append(big_endian.data(), big_endian.size());
 }
 
 void Writer::string(std::string_view text) {
