@@ -17,7 +17,7 @@ using Metals = Economy;
 TEST_F(Digging, LowRollsFindTheBestMetalsAndHighRollsMayFindNothing) {
     const struct {
         int pickaxe;
-        double roll;
+        float roll;
         int metal;
     } cases[] = {{1, 2.99, 2}, {1, 3, 1},     {1, 52.99, 1}, {1, 53, 0},    {2, 12.99, 2},  {2, 83, 0},
                  {5, 6, 4},    {5, 99.99, 1}, {27, 4.9, 27}, {27, 85, 23},  {63, 4.99, 63}, {63, 5, 62},

@@ -1,5 +1,7 @@
 #include "model/rewards/gifts.h"
 
+#include <cmath>
+
 #include "economy.h"
 #include "model/digging/l_scr_1.h"
 #include "model/metals/l_scr_3.h"
@@ -64,7 +66,8 @@ TEST_F(Gifts, CrystalPrizeComesOnTopOfWhatWasEarnedSinceTheLastCalculation) {
 }
 
 TEST_F(Gifts, CrystalPrizeNeverLowersEarningsEvenByRounding) {
-    for (double earned = 1e40; earned < 1e60; earned *= 7) {
+    for (int power = 0; power < 24; ++power) {
+        const double earned = 1e40 * std::pow(7, power);
         main_param::total_earned_many = earned;
         gifts::grant({Kind::Crystals, 0, 10});
         EXPECT_GE(main_param::total_earned_many, earned);

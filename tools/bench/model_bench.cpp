@@ -32,6 +32,7 @@ public:
         main_param::init();
         main_param::my_kirka = kPickaxe;
         main_param::pause_now = 0;
+        L_new_gem_idle::visible_it = 0;
         L_prestige::speed_work = L_prestige::crit_bonus_find = L_card_p::count_of_levels;
         L_planet::open_planet.fill(L_planet::max_lvl);
         real_market_l::open_items_part_1.fill(1);
@@ -57,7 +58,6 @@ BENCHMARK(model_tap);
 
 void model_frame_300_workers(benchmark::State& state) {
     LateEconomy game;
-    L_new_gem_idle::visible_it = 0;
     long frame = 0;
     for ([[maybe_unused]] auto _ : state) {
         game.pass(kFrameMs);
