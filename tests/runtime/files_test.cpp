@@ -3,9 +3,11 @@
 #include <csignal>
 #include <future>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -121,26 +123,15 @@ TEST_F(Files, KillAtAnyStepLeavesTheOldFileAndTheNextWriteClearsUp) {
     EXPECT_THAT(names_in(folder), ElementsAre("game"));
 }
 
-TEST_F(Files, TwoProcessesWritingOneFileNeverMixTheirBytes) {
-    const std::string ours(50'000, 'a');
-    const std::string theirs(30'000, 'b');
-    replace(file, ours);
-    const pid_t other = fork();
-    bool whole = true;
-    for (int i = 0; i < 200; ++i) {
-        try {
-            replace(file, other == 0 ? theirs : ours);
-        } catch (const std::system_error&) {
-            usleep(100);
-        }
-        const std::string seen = content_of(file);
-        whole = whole && (seen == ours || seen == theirs);
-    }
-    if (other == 0) _exit(whole ? 0 : 1);
-    int status = 0;
-    waitpid(other, &status, 0);
-    EXPECT_TRUE(whole);
-    EXPECT_EQ(status, 0);
+TEST_F(Files, DraftOfAnotherProcessIsLeftAlone) {
+    put_file(folder / "game.tmp", "half a g");
+    const int their_lock = open(folder.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(their_lock, LOCK_EX), 0);
+    EXPECT_TRUE(replace_fails());
+    EXPECT_EQ(content_of(folder / "game.tmp"), "half a g");
+
+    close(their_lock);
+    EXPECT_FALSE(replace_fails());
 }
 
 TEST_F(Files, ReadTellsAMissingFileFromOneItCannotRead) {
