@@ -20,18 +20,19 @@ public:
 /// An embedded PNG at the size at which the device shows it.
 class Picture final : public Raster {
 public:
-    Picture(Bytes png, Size size) : png_(png), size_(size) {}
+    Picture(Bytes png, Size size);
 
     /// The size in the file's header; empty for bytes that are too short to hold one.
     static Size own_size(Bytes png);
 
     Size size() const override { return size_; }
-    bool opaque() const override;
+    bool opaque() const override { return opaque_; }
     Image pixels() const override;
 
 private:
     Bytes png_;
     Size size_;
+    bool opaque_ = false;
 };
 
 }  // namespace runtime

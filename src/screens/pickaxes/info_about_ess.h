@@ -1,0 +1,7 @@
+#pragma once
+
+#include "screens/common/popup.h"
+
+class info_about_ess final : public Popup {
+public:
+};
