@@ -2,14 +2,36 @@
 
 #include "screens/common/screen.h"
 
+class Notice;
+class kirka_page_scr;
+class planet_page_scr;
+
+/// The runes tab. Three icons lead to fusion, insertion and the altars, and a button to the shop of rune sets.
+/// Each page covers the hub, and its cross uncovers it again.
 class planet_scr final : public Screen {
 public:
-    void open() {}
-    void ef() {}
-    void check_take_outs() {}
-    void get_altar_reward() {}
-    void get_reward_moment_remov() {}
+    /// Puts the pages away, so that the tab always opens on the three icons.
+    void open();
+    /// For every frame, shown or not.
+    void ef();
+    void check_take_outs();
+
+    /// The advert rewards.
+    void get_altar_reward();
+    void get_reward_moment_remov();
     void get_reward_ess() {}
     void get_helper_bonus() {}
+
+    /// 1 asks the root scene for the mine tab.
     int cross_yakor = 0;
+
+private:
+    void InitScreen() override;
+    void add_icon(int column, std::string_view picture, Text hint, Action on_click);
+    void center_button_click();
+    void right_button_click();
+
+    kirka_page_scr* kirk_scr = nullptr;
+    planet_page_scr* plan_scr = nullptr;
+    Notice* no_kirk_scr = nullptr;
 };
