@@ -38,9 +38,16 @@ def free_coins():
     return light + contact_shadow(60, 110, 42) + place(motifs.chest(), 60, 73, 84) + flying
 
 
+def bonus_chest():
+    light = glow(80, 80, 80, GOLD, 0.6)
+    glints = sparkle(142, 26, 10) + sparkle(16, 40, 7)
+    return light + contact_shadow(80, 136, 64) + place(motifs.locked_chest(), 80, 80, 140) + glints
+
+
 def pictures():
     for name, (size, motif) in TOKENS.items():
         yield picture(name, size, size, place(motif, size / 2, size / 2, size, weight=min(2, 0.7 + size / 40)))
     for number, stacks in enumerate(PILES, 1):
         yield picture(f"coins_{number}", 100, 100, pile(stacks))
     yield picture("award0", 120, 120, free_coins())
+    yield picture("locked_chest", 160, 160, bonus_chest())

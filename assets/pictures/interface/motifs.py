@@ -208,6 +208,21 @@ def chest():
     )
 
 
+def locked_chest():
+    bands = mirrored(inked(box(19, 0, 10, 100), BRASS), 100)
+    rivets = mirrored("".join(fill(oval(24, y, 1.5), TIMBER_DARK) for y in (28, 38, 63, 73, 83)), 100)
+    lid = "M8 50V40Q8 17 30 17H70Q92 17 92 40V50z"
+    body = "M9 50H91L88 85Q87 90 82 90H18Q13 90 12 85z"
+    return (
+        solid(body, OAK, 5, line("M0 66H100M0 78H100", TIMBER, 1.4) + bands)
+        + solid(lid, OAK, 4, line("M0 27H100M0 37H100", TIMBER, 1.4) + bands)
+        + rivets
+        + solid(box(5, 46, 90, 9, 3), BRASS, 3)
+        + solid("M39 42H61V62Q50 75 39 62z", STEEL, 3)
+        + fill(oval(50, 53, 3.4) + "M48.5 54h3l1 8h-5z", OUTLINE)
+    )
+
+
 def stopwatch():
     ticks = line("M50 31v4M50 83v-4M24 57h4M76 57h-4", IRON, 3)
     return (

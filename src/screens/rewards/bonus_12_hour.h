@@ -1,9 +1,17 @@
 #pragma once
 
-#include "screens/common/popup.h"
+#include "screens/rewards/gift_frame.h"
 
-class bonus_12_hour final : public Popup {
+/// The gift that can be collected every twelve hours. Opened too early, it counts down to the next one.
+class bonus_12_hour final : public GiftFrame {
 public:
-    void open() {}
-    void ef() {}
+    void open();
+    void ef() override;
+
+private:
+    void InitScreen() override;
+    void write_time_left();
+
+    Screen* countdown_ = nullptr;
+    runtime::TextField* text_timer = nullptr;
 };

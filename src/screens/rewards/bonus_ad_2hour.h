@@ -1,8 +1,12 @@
 #pragma once
 
-#include "screens/common/popup.h"
+#include "screens/rewards/gift_frame.h"
 
-class bonus_ad_2hour final : public Popup {
+/// The two-hour gift: the prizes of the 12-hour gift, without its wait. No control opens it.
+class bonus_ad_2hour final : public GiftFrame {
 public:
-    void ef() {}
+    void open() { present(gifts::select_award()); }
+
+private:
+    void pay(const Prize& prize) override { gifts::grant_two_hour_gift(prize); }
 };

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "screens/common/popup.h"
+#include "screens/rewards/gift_frame.h"
 
-class Bonus_after_pickaxes final : public Popup {
+/// The gift that follows the first purchase of a good pickaxe: its price back.
+class Bonus_after_pickaxes final : public GiftFrame {
 public:
-    void open() {}
+    void open() { present(gifts::pickaxe_refund()); }
 };

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "screens/common/popup.h"
+#include "screens/rewards/gift_frame.h"
 
-class Bonus_metalls_scr1 final : public Popup {
+/// What the mine tab's jewel offer pays: a heap of the best metal discovered.
+class Bonus_metalls_scr1 final : public GiftFrame {
 public:
-    void open() {}
+    void open() { present(gifts::mine_metals(), " " + text(Text::OreAfterAmount)); }
 };

@@ -1,0 +1,28 @@
+#include "screens/rewards/bonus_12_hour.h"
+
+#include "screens/common/countdown.h"
+
+void bonus_12_hour::InitScreen() {
+    GiftFrame::InitScreen();
+    countdown_ = &panel().add_hidden({});
+    countdown_->add_text({.box = {24, 58, 252, 76}, .text = Text::NextGiftIn, .vertical = VerticalAlign::Top});
+    countdown_->add_frame({.box = {40, 126, 220, 56}, .fill = colors::kCream, .outline = colors::kTimber});
+    countdown_->add_image("timer", {52, 139});
+    text_timer = &countdown_->add_text({.box = {84, 128, 170, 52}, .size = 24});
+}
+
+void bonus_12_hour::open() {
+    const std::optional<Prize> prize = gifts::open_twelve_hour_gift();
+    countdown_->set_visible(!prize);
+    write_time_left();
+    present(prize);
+}
+
+void bonus_12_hour::ef() {
+    GiftFrame::ef();
+    if (countdown_->shown()) write_time_left();
+}
+
+void bonus_12_hour::write_time_left() {
+    text_timer->set_text(countdown::long_form(gifts::time_left_ms()));
+}
