@@ -1,0 +1,28 @@
+#include "screens/sell/scr4_gem_sprite.h"
+
+#include "model/market/l_scr_4.h"
+#include "model/metals/show_res.h"
+#include "model/metals/total_res.h"
+#include "screens/common/amount_label.h"
+#include "screens/common/pictures.h"
+
+namespace {
+
+constexpr Color kMoneyGreen = 0x146B28;
+
+}  // namespace
+
+void scr4_gem_sprite::InitScreen() {
+    add_image("card_gem_scr4");
+    add_image(pictures::metal(nomer), {27, 4});
+    count = &keep<AmountLabel>(add_text({.box = {6, 52, 93, 21}, .size = 16}));
+    price = &keep<AmountLabel>(add_text({.box = {6, 70, 93, 19}, .size = 14, .color = kMoneyGreen}), "$");
+    add_button({.look = kSmallButton, .at = {7, 89}, .label = Text::Sell, .on_click = on_sell_});
+}
+
+void scr4_gem_sprite::ef() {
+    set_visible(show_res::is_discovered(nomer));
+    if (!visible()) return;
+    count->show(total_res::gem_array[nomer]);
+    price->show(L_scr_4::array_price_all_gem_now[nomer]);
+}
