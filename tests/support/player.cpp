@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "core/shell.h"
 #include "model/model.h"
+#include "runtime/files/background.h"
 #include "screens/common/pictures.h"
 
 using runtime::Container;
@@ -46,6 +47,10 @@ bool belongs_with(const DisplayObject& target, const DisplayObject& thing) {
 }
 
 }  // namespace
+
+Player::~Player() {
+    runtime::files::wait_for_writes();
+}
 
 void Player::start(const std::function<void()>& prepare) {
     stage_.emplace(device.screen);

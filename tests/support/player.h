@@ -22,6 +22,8 @@ class Player {
 public:
     static constexpr double kFrameMs = 1000.0 / 60;
 
+    ~Player();
+
     /// Starts the game, on the title menu. `prepare` may set the model's fields and the switches first.
     void start(const std::function<void()>& prepare = {});
     /// Likewise, with how-to-play already read, and presses Play.
@@ -48,7 +50,8 @@ public:
     /// Every text that can be seen, bottom layer first.
     std::vector<std::string> texts();
 
-    /// All that is drawn, covered or not, bottom layer first.
+    /// All that can be seen; and all that is drawn, covered or not. Bottom layer first.
+    std::vector<runtime::DisplayObject*> in_sight();
     std::vector<runtime::DisplayObject*> drawn();
     Point centre_of(const runtime::DisplayObject& thing) const;
     static Point to_pixels(Point at);
@@ -59,8 +62,6 @@ public:
     TestDevice device;
 
 private:
-    std::vector<runtime::DisplayObject*> in_sight();
-
     std::optional<runtime::Stage> stage_;
     std::unique_ptr<runtime::Container> game_;
     std::optional<runtime::sdl::Camera> camera_;
