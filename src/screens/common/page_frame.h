@@ -9,5 +9,7 @@ struct PageFrame {
     LabelledButton& cross;
 };
 
-/// The page's origin is that of the 640-unit band. Without `on_close` there is no cross to be seen.
+/// The page's origin is that of the 640-unit band.
 PageFrame add_page_frame(Screen& page, const Wording& caption, const Action& on_close);
+/// The panel and the caption alone, for a page that is closed in another way.
+runtime::TextField& add_page_panel(Screen& page, const Wording& caption);

@@ -7,6 +7,9 @@
 #include "screens/common/notice.h"
 #include "screens/common/page_frame.h"
 #include "screens/common/pictures.h"
+#include "screens/runes/buy_new_ess.h"
+#include "screens/runes/essenc_page_scr.h"
+#include "screens/runes/get_new_ess_scr.h"
 #include "screens/runes/kirka_page_scr.h"
 #include "widgets/text_tooltip.h"
 
@@ -19,16 +22,33 @@ constexpr int kIconStep = 195;
 
 void planet_scr::InitScreen() {
     add_page_frame(*this, Text::RunesHubTitle, [this] { cross_yakor = 1; });
-    add_icon(0, "icon1", Text::TooltipFusion, {});
+    add_icon(0, "icon1", Text::TooltipFusion, [this] { left_button_click(); });
     add_icon(1, "icon2", Text::TooltipInsertion, [this] { center_button_click(); });
     add_icon(2, "icon3", Text::TooltipAltars, [this] { right_button_click(); });
+    add_button(
+        {.look = kLargeButton, .at = {220, 296}, .label = Text::BuyNewRunes, .label_size = 18, .on_click = [this] {
+             _buy_new_ess->open();
+         }});
+    add_pages();
+    add_popups();
+}
 
+void planet_scr::add_pages() {
+    // A fusion may end while the player is choosing a rune.
+    ecc_scr = &add_hidden<essenc_page_scr>({}, [this] {
+        if (kirk_scr->shown()) kirk_scr->redraw();
+    });
     kirk_scr = &add_hidden<kirka_page_scr>({});
     plan_scr = &add_hidden<planet_page_scr>({});
+}
+
+void planet_scr::add_popups() {
     no_kirk_scr = &add_hidden<Notice>({}, Notice::Settings{.message = Text::LockedUntilEighthPickaxe,
                                                            .picture = pictures::pickaxe(Kirka::kFirstEssencePickaxe),
                                                            .veil_closes = true,
                                                            .on_ok = Main::ask_for_interstitial});
+    _buy_new_ess = &add_hidden<buy_new_ess>({}, [this](int set, Point pouch) { _get_new_ess_scr->buy(set, pouch); });
+    _get_new_ess_scr = &add_hidden<get_new_ess_scr>({}, [this] { _buy_new_ess->redraw(); });
 }
 
 void planet_scr::add_icon(int column, std::string_view picture, Text hint, Action on_click) {
@@ -38,9 +58,15 @@ void planet_scr::add_icon(int column, std::string_view picture, Text hint, Actio
 }
 
 void planet_scr::open() {
+    ecc_scr->set_visible(false);
     kirk_scr->set_visible(false);
     plan_scr->set_visible(false);
     no_kirk_scr->hide();
+}
+
+void planet_scr::left_button_click() {
+    ecc_scr->set_visible(true);
+    ecc_scr->redraw();
 }
 
 void planet_scr::center_button_click() {
@@ -58,6 +84,7 @@ void planet_scr::right_button_click() {
 }
 
 void planet_scr::ef() {
+    ecc_scr->ef();
     plan_scr->ef();
 }
 
@@ -71,4 +98,12 @@ void planet_scr::get_altar_reward() {
 
 void planet_scr::get_reward_moment_remov() {
     kirk_scr->get_reward_moment_remov();
+}
+
+void planet_scr::get_reward_ess() {
+    ecc_scr->get_reward_ess();
+}
+
+void planet_scr::get_helper_bonus() {
+    ecc_scr->get_helper_bonus();
 }

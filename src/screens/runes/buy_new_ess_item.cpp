@@ -1,0 +1,35 @@
+#include "screens/runes/buy_new_ess_item.h"
+
+#include "core/q.h"
+#include "model/runes/rune_sets.h"
+#include "screens/common/pictures.h"
+
+void buy_new_ess_item::InitScreen() {
+    add_frame({.box = {0, 0, 96, 216}, .fill = colors::kCream, .outline = colors::kTimber});
+    add_pouch();
+    add_price();
+    red_ = &add_buy_button({"card_gem_scr4_button_red"});
+    green_ = &add_buy_button(kSmallButton);
+}
+
+void buy_new_ess_item::add_pouch() {
+    add_tint({2, 2, 92, 94}, colors::kSand, 1);
+    add_image("q_essence", kPouch);
+    for (int star = 1; star <= nomer; ++star) add_image(pictures::numbered("stars", nomer), {9.0 * star - 5, 47});
+}
+
+void buy_new_ess_item::add_price() {
+    add_text({.box = {4, 100, 88, 22}, .text = Text::Price, .size = 15, .color = colors::kDarkTimber});
+    add_text({.box = {4, 121, 88, 26}, .text = q::get_string_many(rune_sets::price(nomer)), .size = 19});
+    add_image("perlx_ss", {38, 149});
+}
+
+LabelledButton& buy_new_ess_item::add_buy_button(const ButtonLook& look) {
+    return add_button({.look = look, .at = {3, 176}, .label = Text::BuyRuneSet, .label_size = 17, .on_click = on_buy_});
+}
+
+void buy_new_ess_item::redraw() {
+    const bool affordable = rune_sets::can_afford(nomer);
+    green_->set_visible(affordable);
+    red_->set_visible(!affordable);
+}
