@@ -155,7 +155,7 @@ void Game_main::open_tab(Tab tab) {
     refresh_left_panel();
 
     if (tab == Tab::Workers) scene::scr2->repos();
-    if (tab == Tab::Upgrades) scene::scr3->open();
+    if (tab == Tab::Upgrades) scene::scr3->restart();
     if (tab == Tab::Runes) {
         L_essenc::open_es_scr = 1;
         scene::scr_planet->open();

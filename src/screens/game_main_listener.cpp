@@ -46,7 +46,7 @@ void Game_main::run_was_reset() {
 
 void Game_main::crystals_gifted() {
     scene::scr3->restart();
-    scene::scr3_prestige->restart();
+    scene::scr3_prestige->refresh();
     scr4->prest_res();
 }
 

@@ -1,8 +1,20 @@
 #pragma once
 
-#include "screens/common/screen.h"
+#include "screens/upgrades/upgrades_page.h"
 
-class scr3_sprite_prestige final : public Screen {
+class scr3_prestige_zone;
+
+/// The second page of the upgrades tab, where crystals buy the upgrades that outlast a reset. It shows the crystals
+/// held, and leads to the restart panel for more.
+class scr3_sprite_prestige final : public UpgradesPage {
 public:
-    void restart() {}
+    void refresh() override;
+
+private:
+    void InitScreen() override;
+    void add_balance();
+    void add_way_to_restart();
+
+    scr3_prestige_zone* zone = nullptr;
+    runtime::TextField* text_2 = nullptr;
 };

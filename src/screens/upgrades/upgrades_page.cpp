@@ -1,0 +1,39 @@
+#include "screens/upgrades/upgrades_page.h"
+
+#include "screens/common/scene.h"
+#include "screens/upgrades/scr3_sprite.h"
+#include "screens/upgrades/scr3_sprite_prestige.h"
+
+namespace {
+
+constexpr double kPanelOpacity = 0.3;
+constexpr Point kYieldTab{43, 112};
+constexpr Point kPrestigeTab{43, 211};
+constexpr double kTabHeight = 90;
+constexpr double kTabMargin = 5;
+
+}  // namespace
+
+void UpgradesPage::add_page(Side side, Text heading, double panel_top, double panel_height) {
+    add_image("fon3_4", {kPage.x, kPage.y});
+    const double heading_top = kPage.y + 12;
+    add_text({.box = {kListLeft + 2, heading_top, 190, panel_top - heading_top},
+              .text = heading,
+              .size = 24,
+              .color = colors::kDarkTimber,
+              .align = Align::Left});
+    add_tint({kPanelLeft, panel_top, kPanelWidth, panel_height}, colors::kWhite, kPanelOpacity);
+
+    const Point own_tab = side == Side::Yield ? kYieldTab : kPrestigeTab;
+    add_frame({.box = {own_tab.x - kTabMargin, own_tab.y - kTabMargin, 80, kTabHeight + 2 * kTabMargin},
+               .fill = colors::kGold,
+               .outline = colors::kTimber});
+    add_button({.look = {"vkl_1_b"}, .at = kYieldTab, .on_click = [this] { turn_to(*scene::scr3); }});
+    add_button({.look = {"vkl_2_b"}, .at = kPrestigeTab, .on_click = [this] { turn_to(*scene::scr3_prestige); }});
+}
+
+void UpgradesPage::turn_to(UpgradesPage& page) {
+    set_visible(false);
+    page.set_visible(true);
+    page.refresh();
+}
