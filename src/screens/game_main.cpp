@@ -32,6 +32,7 @@
 #include "screens/runes/planet_scr.h"
 #include "screens/sell/scr4_sprite.h"
 #include "screens/special_shop/details_fon_screen.h"
+#include "screens/special_shop/real_market_scr.h"
 #include "screens/upgrades/scr3_sprite.h"
 #include "screens/upgrades/scr3_sprite_prestige.h"
 #include "screens/workers/scr2_sprite.h"
@@ -108,6 +109,7 @@ void Game_main::add_windows() {
     });
     Screen& band = add_band(Main::x640);
     scene::buy_new_kirka = &band.add_hidden<buy_new_kirka_sprite>({5, 45});
+    special_shop_layer_ = &band.add({});
     scene::details_info_real_market = &band.add_hidden<details_fon_screen>({});
     scene::scr_planet = &band.add_hidden<planet_scr>({});
     scr_no_planet = &band.add_hidden<Notice>(
@@ -170,6 +172,12 @@ void Game_main::show_help() {
 
 void Game_main::show_gdrp() {
     add_band(Main::x800).add<gdrp_scr_sprite>({});
+}
+
+Real_market_scr& Game_main::show_special_shop() {
+    if (special_shop_ == nullptr) special_shop_ = &special_shop_layer_->add<Real_market_scr>({5, 45});
+    special_shop_->set_visible(true);
+    return *special_shop_;
 }
 
 void scene::show_help() {

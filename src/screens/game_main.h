@@ -7,6 +7,7 @@
 
 class AdvertNotices;
 class Notice;
+class Real_market_scr;
 class SoundToggles;
 class bonus_scr;
 class help_scr_1;
@@ -25,6 +26,8 @@ public:
     void show_help();
     /// Puts the consent screen on top of everything.
     void show_gdrp();
+    /// Builds the special shop's window if need be, and shows it. No control asks for this yet.
+    Real_market_scr& show_special_shop();
 
     void onEnterFrame();
 
@@ -80,6 +83,9 @@ private:
     SoundToggles* toggles_ = nullptr;
     /// The veil under the windows that have none of their own.
     TapArea* g_fon = nullptr;
+    /// Keeps the special shop's place, under the popup with its details.
+    Screen* special_shop_layer_ = nullptr;
+    Real_market_scr* special_shop_ = nullptr;
     help_scr_1* scr_help = nullptr;
     bonus_scr* rekl_bonus = nullptr;
     show_bonus_idle_scr* idle_bonus = nullptr;

@@ -26,6 +26,7 @@
 #include "screens/runes/planet_scr.h"
 #include "screens/sell/scr4_sprite.h"
 #include "screens/special_shop/details_fon_screen.h"
+#include "screens/special_shop/real_market_scr.h"
 #include "screens/upgrades/scr3_sprite.h"
 #include "screens/workers/scr2_sprite.h"
 
@@ -109,6 +110,7 @@ void Game_main::follow_window_flags() {
     scene::buy_new_kirka->set_visible(Buy_new_kirka::visible == 1);
     if (Buy_new_kirka::visible == 0 && Buy_new_kirka::client != Buy_new_kirka::kPlayer) scene::scr2->repos();
 
+    if (special_shop_ != nullptr && special_shop_->visible()) special_shop_->ef();
     if (real_market_l::details_item > 0) scene::details_info_real_market->ef();
     scene::details_info_real_market->set_visible(real_market_l::details_item > 0);
     rekl_bonus->set_visible(L_bonus::visible == 1);

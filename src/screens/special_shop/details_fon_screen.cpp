@@ -1,0 +1,32 @@
+#include "screens/special_shop/details_fon_screen.h"
+
+namespace {
+
+constexpr Point kPictureAt{50, 20};
+
+}  // namespace
+
+void details_fon_screen::InitScreen() {
+    add_veil();
+    Screen& panel = add_panel();
+    picture_ = &panel.add_image({}, kPictureAt);
+    text_1 = &panel.add_text({.box = {22, 142, 256, 68}, .text = Text::Details, .size = 17});
+    panel.add_button({.look = kSmallButton, .at = {105, 212}, .label = kOk, .on_click = [this] { click_ok(); }});
+}
+
+void details_fon_screen::ask_about(Goods goods) {
+    goods_ = goods;
+    real_market_l::details_item = goods.nomer + 1;
+}
+
+void details_fon_screen::ef() {
+    if (goods_.zone == Shelf::Bonuses) return;
+    text_1->set_text(text(goods_.details()));
+    picture_->new_preload_texture(goods_.picture());
+    picture_->set_x(kPictureAt.x + goods_.picture_indent());
+}
+
+void details_fon_screen::click_ok() {
+    real_market_l::details_item = 0;
+    hide();
+}
