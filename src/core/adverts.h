@@ -38,8 +38,11 @@ inline bool advert_free() {
     return desk == 1 || show_ad_or_not == 0;
 }
 
+/// Whether an advert service is there to be asked. Nothing in the game connects one.
+inline bool advert_service_connected = false;
+
 inline bool can_i_show_ads() {
-    return false;
+    return advert_service_connected;
 }
 
 inline void show_adver(AdvertType /*type*/, Placement /*place*/ = Placement::None) {

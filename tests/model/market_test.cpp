@@ -95,7 +95,7 @@ TEST_F(Market, AutoSellAtAGoodPriceSellsOnlyAboveTheMeanAndRevealsWhatThatAfford
     step_with_both_in_stock();
     EXPECT_THAT(heard.auto_sold, ElementsAre(1));
     EXPECT_DOUBLE_EQ(main_param::total_many, 1090);
-    EXPECT_EQ(Kirka::revealed_count(), 1);
+    EXPECT_EQ(Kirka::highest_revealed(), 1);
 
     frame(1000);
     EXPECT_EQ(heard.label_expiries, 0);

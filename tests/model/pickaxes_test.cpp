@@ -41,7 +41,7 @@ TEST_F(PickaxeShop, AffordablePickaxesAreRevealedAndThoseAboveFifteenReportedOnc
     main_param::total_many = Buy_new_kirka::price(16);
     Buy_new_kirka::reveal_affordable();
     Buy_new_kirka::reveal_affordable();
-    EXPECT_EQ(Kirka::revealed_count(), 16);
+    for (int pickaxe = 1; pickaxe <= kPickaxeCount; ++pickaxe) EXPECT_EQ(Kirka::is_revealed(pickaxe), pickaxe <= 16);
     EXPECT_THAT(device.events, ElementsAre(TestDevice::Event{"Kirka", {{"caption", "nomer_kirka"}, {"nomer", "16"}}}));
 }
 

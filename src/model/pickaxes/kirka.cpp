@@ -52,8 +52,10 @@ void reset_kirka_have() {
     have_kirk = {};
 }
 
-int revealed_count() {
-    return static_cast<int>(std::count(open_kirk.begin() + 1, open_kirk.end(), 1));
+int highest_revealed() {
+    int pickaxe = kPickaxeCount;
+    while (pickaxe > 0 && !is_revealed(pickaxe)) --pickaxe;
+    return pickaxe;
 }
 
 int first_metal(int pickaxe) {

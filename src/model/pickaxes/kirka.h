@@ -38,7 +38,8 @@ inline bool is_revealed(int pickaxe) {
     return open_kirk[pickaxe] == 1;
 }
 
-int revealed_count();
+/// 0 while none is. Those below it need not all be revealed: two pickaxes cost less than the ones before them.
+int highest_revealed();
 
 /// The run of metals that a pickaxe finds. The first stands at position 1.
 int first_metal(int pickaxe);

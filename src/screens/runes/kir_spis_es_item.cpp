@@ -1,0 +1,46 @@
+#include "screens/runes/kir_spis_es_item.h"
+
+#include "core/q.h"
+#include "model/runes/l_essenc.h"
+#include "screens/common/odds_block.h"
+#include "screens/common/pictures.h"
+
+void kir_spis_es_item::InitScreen() {
+    add_frame({.box = {0, 0, 395, 160}, .fill = colors::kCream, .outline = colors::kTimber});
+    add_rune();
+    add_multipliers();
+    add_select();
+}
+
+void kir_spis_es_item::add_rune() {
+    add_image(pictures::rune(nomer), {24, 16});
+    add_text(number_tag({8, 6}, nomer));
+    stock_ = &add_text({.box = {10, 120, 128, 30}, .size = 22});
+}
+
+void kir_spis_es_item::add_multipliers() {
+    caption_ = &add_text({.box = {145, 4, 240, 38}, .size = 15});
+    add_frame({.box = {145, 43, 240, 70}, .fill = colors::kParchment, .outline = colors::kDarkSand});
+    multipliers_ = &add<MultiplierBlock>(
+        {149, 47},
+        MetalBlock::Layout{
+            .per_column = 2, .step = {78, 32}, .figure = {.box = {31, 5, 46, 20}, .size = 15, .align = Align::Left}});
+}
+
+void kir_spis_es_item::add_select() {
+    constexpr Point kAt{220, 118};
+    select_ = &add_button(
+        {.look = kSmallButton, .at = kAt, .label = Text::SelectRune, .label_size = 16, .on_click = click_bt_sel});
+    out_of_stock_ = &add_button({.look = {.up = "card_gem_scr4_button_red", .label_margin = kSmallButton.label_margin},
+                                 .at = kAt,
+                                 .label = Text::SelectRune});
+}
+
+void kir_spis_es_item::Redraw(int pickaxe) {
+    const double stock = L_essenc::essenc_array[nomer].count;
+    stock_->set_text(q::shortest(stock));
+    caption_->set_text(MultiplierBlock::caption("\r"));
+    multipliers_->show(pickaxe, nomer);
+    select_->set_visible(stock > 0);
+    out_of_stock_->set_visible(stock <= 0);
+}

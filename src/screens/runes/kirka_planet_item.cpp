@@ -1,0 +1,105 @@
+#include "screens/runes/kirka_planet_item.h"
+
+#include "core/adverts.h"
+#include "core/q.h"
+#include "model/pickaxes/kirka.h"
+#include "model/runes/rune_slots.h"
+#include "runtime/display/tween.h"
+#include "screens/common/countdown.h"
+#include "screens/common/drag_list.h"
+#include "screens/common/odds_block.h"
+#include "screens/common/pictures.h"
+
+namespace {
+
+constexpr Rect kSlot{296, 5, 105, 105};
+constexpr Point kUpperButton{408, 13};
+constexpr Point kLowerButton{408, 63};
+constexpr double kSlideDistance = 98;
+constexpr double kSlideSeconds = 0.5;
+
+}  // namespace
+
+void kirka_planet_item::InitScreen() {
+    add_frame({.box = {0, 0, 570, 115}, .fill = colors::kCream, .outline = colors::kTimber});
+    add_pickaxe();
+    add_slot();
+    add_buttons();
+    add_countdown();
+}
+
+void kirka_planet_item::add_pickaxe() {
+    add_image(pictures::pickaxe(nomer), {8, 3});
+    add_text(number_tag({8, 6}, nomer));
+    add_text({.box = {122, 3, 168, 20}, .text = Text::BasicMining, .size = 14, .color = colors::kDarkTimber});
+    odds_ = &add<OddsBlock>(
+        {124, 23},
+        MetalBlock::Layout{.step = {85, 29}, .figure = {.box = {33, 5, 50, 20}, .size = 15, .align = Align::Left}},
+        " %");
+}
+
+void kirka_planet_item::add_slot() {
+    add_frame({.box = kSlot, .fill = colors::kSand, .outline = colors::kTimber});
+    rune_ = &add_image({}, {kSlot.x + 3, kSlot.y + 3});
+    add_tap_area(kSlot, [this] { but_new_es_click(); });
+}
+
+void kirka_planet_item::add_buttons() {
+    const auto add_green = [this](Point at, Text label, Action on_click) {
+        return &add_button({.look = kGreenButton, .at = at, .label = label, .on_click = std::move(on_click)});
+    };
+    insert_ = add_green(kUpperButton, Text::Insert, [this] { but_new_es_click(); });
+    take_out_ = add_green(kLowerButton, Text::TakeOut, [this] { but_remove_es_click(); });
+    if (!Main::advert_free() && Main::can_i_show_ads()) {
+        instantly_ = add_green(kUpperButton, Text::Instantly, [this] { button_moment_click(); });
+    }
+}
+
+void kirka_planet_item::add_countdown() {
+    countdown_ = &add(kLowerButton);
+    countdown_->add_image("timer", {4, 4});
+    time_left_ = &countdown_->add_text({.box = {36, 7, 119, 24}, .size = 17, .align = Align::Left});
+}
+
+void kirka_planet_item::redraw() {
+    const int kind = Kirka::es_kirk_array[nomer];
+    rune_->new_preload_texture(pictures::rune(kind));
+    odds_->show(nomer);
+
+    const bool taking_out = rune_slots::is_taking_out(nomer);
+    insert_->set_visible(!taking_out || instantly_ == nullptr);
+    if (instantly_ != nullptr) instantly_->set_visible(taking_out);
+    take_out_->set_visible(kind > 0 && !taking_out);
+    countdown_->set_visible(taking_out);
+    if (taking_out) slide_countdown_in();
+    ef();
+}
+
+void kirka_planet_item::slide_countdown_in() {
+    runtime::tween::stop(*countdown_);
+    countdown_->place({kLowerButton.x - kSlideDistance, kLowerButton.y});
+    countdown_->set_alpha(0);
+    runtime::tween::to(*countdown_, kSlideSeconds, {.x = q::r(kLowerButton.x), .alpha = 1});
+}
+
+void kirka_planet_item::ef() {
+    if (rune_slots::is_taking_out(nomer)) time_left_->set_text(countdown::short_form(rune_slots::time_left_ms(nomer)));
+}
+
+void kirka_planet_item::but_new_es_click() {
+    if (!list_.dragged()) handlers_.choose_rune(nomer);
+    Main::ask_for_interstitial();
+}
+
+void kirka_planet_item::but_remove_es_click() {
+    if (rune_slots::start_take_out(nomer)) redraw();
+}
+
+void kirka_planet_item::button_moment_click() {
+    rune_slots::nomer_for_ad_remov = nomer;
+    if (Main::vip_ad_mode == 1) {
+        handlers_.skip_wait();
+    } else {
+        Main::show_adver(AdvertType::Rewarded, Placement::InstantTakeOut);
+    }
+}

@@ -1,0 +1,75 @@
+#include "screens/runes/kirka_spisok_essen.h"
+
+#include "core/adverts.h"
+#include "model/pickaxes/kirka.h"
+#include "model/runes/rune_slots.h"
+#include "screens/common/notice.h"
+#include "screens/common/odds_block.h"
+#include "screens/common/pictures.h"
+#include "screens/common/scene.h"
+#include "screens/pickaxes/buy_new_kirka_sprite.h"
+#include "screens/runes/kirka_spisok_essen_zone.h"
+
+namespace {
+
+constexpr double kCardWidth = 190;
+constexpr double kOddsStep = 30;
+
+}  // namespace
+
+void kirka_spisok_essen::InitScreen() {
+    add_veil(settings_.veil_closes ? Action([this] { close(); }) : Action());
+    add_pickaxe_card();
+    right_zone = &add_panel("fon_2scr", {199, kPage.y}).add<kirka_spisok_essen_zone>({3, 10}, [this](int kind) {
+        select(kind);
+    });
+    slot_taken_ =
+        &add_hidden<Notice>({}, Notice::Settings{.message = Text::PickaxeHasRune, .on_ok = Main::ask_for_interstitial});
+}
+
+void kirka_spisok_essen::add_pickaxe_card() {
+    Screen& card = add_panel("card_kirk_2_el_3", {kPage.x, kPage.y});
+    card.add_button({.look = kCross, .on_click = [this] { cross_button_click(); }});
+    pickaxe_ = &card.add_image({}, {40, 45});
+    card.add_text({.box = {10, 204, 170, 26}, .text = Text::ChanceOfMining});
+    // The columns are too narrow for a legible chance and its sign on one line.
+    const TextSettings figure{.box = {0, 32, kOddsStep, 40}, .size = 15};
+    odds_ =
+        &card.add<OddsBlock>({}, MetalBlock::Layout{.per_column = 1, .step = {kOddsStep, 0}, .figure = figure}, "\r%");
+}
+
+void kirka_spisok_essen::open(int pickaxe) {
+    nomer = pickaxe;
+    show();
+    redraw();
+}
+
+void kirka_spisok_essen::redraw() {
+    if (!visible()) return;
+    pickaxe_->new_preload_texture(pictures::pickaxe(nomer));
+    odds_->show(nomer);
+    const int metals = Kirka::last_metal(nomer) - Kirka::first_metal(nomer) + 1;
+    odds_->place({(kCardWidth - metals * kOddsStep) / 2, 240});
+    right_zone->redraw(nomer);
+}
+
+void kirka_spisok_essen::select(int kind) {
+    switch (rune_slots::insert(nomer, kind)) {
+        case rune_slots::Insertion::Inserted:
+            scene::buy_new_kirka->Redraw();
+            close();
+            break;
+        case rune_slots::Insertion::SlotTaken: slot_taken_->show(); break;
+        case rune_slots::Insertion::NoRune: redraw(); break;
+    }
+}
+
+void kirka_spisok_essen::cross_button_click() {
+    close();
+    Main::ask_for_interstitial();
+}
+
+void kirka_spisok_essen::close() {
+    hide();
+    settings_.on_closed();
+}
