@@ -1,26 +1,21 @@
 #include "core/adverts.h"
-#include "core/main_param.h"
 #include "gallery.h"
-#include "model/pickaxes/buy_new_kirka.h"
 #include "model/pickaxes/kirka.h"
 #include "model/runes/l_essenc.h"
-#include "screens/common/scene.h"
-#include "screens/pickaxes/buy_new_kirka_sprite.h"
 
 namespace {
 
 using gallery::Visitor;
 
 void open_shop(Visitor& visitor) {
-    Buy_new_kirka::open_for_player();
-    scene::buy_new_kirka->Redraw();
-    visitor.frames(1);  // PLAYER
+    visitor.open_tab(Tab::Mine);
+    visitor.tap(visitor.picture("kirka_70"));
 }
 
 void open_shop_for_worker(Visitor& visitor) {
-    Buy_new_kirka::open_for_worker(0);
-    scene::buy_new_kirka->Redraw();
-    visitor.frames(1);  // WORKER
+    visitor.open_tab(Tab::Workers);
+    const bool lit = visitor.count_pictures("button_worker") > 0;
+    visitor.tap(visitor.picture(lit ? "button_worker" : "button_worker_unactive"));
 }
 
 void open_insertion(Visitor& visitor) {
@@ -57,7 +52,6 @@ void late_shop(Visitor& visitor) {
     visitor.tap(visitor.label(Text::BuyMaxPickaxes));
     visitor.shoot("pickaxe-shop-late-worker");
     visitor.tap(visitor.picture("buy_new_kirka_cross"));
-    visitor.open_tab(Tab::Mine);
     open_shop(visitor);
     visitor.drag({320, 400}, {0, -300});
     visitor.shoot("pickaxe-shop-late");
