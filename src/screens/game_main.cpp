@@ -83,10 +83,11 @@ void Game_main::add_left_panel() {
     Screen& backings = add_band(Main::x640);
     backings.set_alpha(0.5);
     backings.takes_pointer = false;
-    left_block_quad =
-        &backings.add_frame({.box = {5, 5, 190, 265}, .fill = colors::kDarkTimber, .outline = colors::kOutline});
-    left_block_quad_2 =
-        &backings.add_frame({.box = {5, 5, 190, 330}, .fill = colors::kDarkTimber, .outline = colors::kOutline});
+    const auto add_backing = [&](double height) {
+        return &backings.add_frame({.box = {5, 5, 190, height}, .fill = colors::kCream, .outline = colors::kOutline});
+    };
+    left_block_quad = add_backing(265);
+    left_block_quad_2 = add_backing(330);
 
     Screen& band = add_band(Main::x640);
     left_block = &band.add<left_block_sprite>({5, 10});

@@ -15,7 +15,7 @@ namespace {
 /// 260 x 60.
 constexpr ButtonLook kPlayButton{"menu_button", "menu_button_hover", "menu_button_pressed", 34, 24};
 constexpr Rect kFrameRateCorner{0, 0, 50, 50};
-constexpr Rect kCreditPlate{84, 444, 182, 32};
+constexpr Rect kCreditPlate{84, 447, 182, 31};
 
 void restore_backup_once() {
     if (main_param::loads_now == 0) load_save_air::load();

@@ -9,12 +9,12 @@ using q::get_string_many;
 
 namespace {
 
-constexpr Point kPanelPlace{kPage.x, 70};
+constexpr Point kPanelPlace{kPage.x, 54};
 constexpr Rect kFigures{30, 106, 570, 104};
 /// The crystals line stands level with the crystal, and moves up when the Ice line joins it.
-constexpr Rect kCrystalsLine{38, 145, 262, 26};
+constexpr Rect kCrystalsLine{36, 145, 234, 26};
 constexpr double kCrystalsLineRaised = 132;
-constexpr Rect kIceLine{38, 158, 262, 26};
+constexpr Rect kIceLine{36, 158, 234, 26};
 constexpr double kButtonsTop = 268;
 
 std::string price_line(const Outlook& outlook) {
@@ -54,9 +54,11 @@ void scr_menu_restart_sprite::add_figures(Screen& panel) {
     panel.add_frame({.box = kFigures, .fill = colors::kCream, .outline = colors::kDarkSand});
     text2 = &panel.add_text({.box = kCrystalsLine, .align = Align::Right});
     text2_2 = &panel.add_text({.box = kIceLine, .align = Align::Right});
-    panel.add_image("perl", {306, 128});
+    panel.add_image("perl", {274, 128});
     text_when_new_perl =
-        &panel.add_text({.box = {372, 112, 214, 92}, .size = 12, .color = colors::kDarkTimber, .align = Align::Right});
+        &panel.add_text({.box = {336, 140, 236, 36}, .size = 12, .color = colors::kDarkTimber, .align = Align::Right});
+    goal_crystal_ = &panel.add_image("perlx_ss", {574, 156});
+    goal_crystal_->set_visible(false);
 }
 
 void scr_menu_restart_sprite::add_buttons(Screen& panel) {
@@ -73,5 +75,8 @@ void scr_menu_restart_sprite::Draw_screen() {
         text2->set_y(q::r(kCrystalsLineRaised));
         text2_2->set_text(ice_line(outlook));
     }
-    if (outlook.goal) text_when_new_perl->set_text(hint(*outlook.goal));
+    if (outlook.goal) {
+        text_when_new_perl->set_text(hint(*outlook.goal));
+        goal_crystal_->set_visible(true);
+    }
 }

@@ -26,5 +26,7 @@ private:
     runtime::TextField* text2_2 = nullptr;
     runtime::TextField* text_when_new_perl = nullptr;
     runtime::TextField* price_line_ = nullptr;
+    /// Stands after the goal's number, which has no word to say what it counts.
+    Uni_image* goal_crystal_ = nullptr;
     EveryNth qcv{11, 10};
 };

@@ -53,5 +53,6 @@ void meteorit_main_menu::slide_find_away() {
 void meteorit_main_menu::ef() {
     if (temp_time_for_hide && runtime::device().elapsed_ms() - *temp_time_for_hide > kFindShownMs) {
         meteor_text_2->set_visible(false);
+        temp_time_for_hide.reset();
     }
 }
