@@ -17,6 +17,7 @@
 #include "screens/dialogs/help_scr_1.h"
 #include "screens/dialogs/whatsnew.h"
 #include "screens/menu/menu_sprite.h"
+#include "screens/mine/column_backing.h"
 #include "screens/mine/left_block_sprite.h"
 #include "screens/mine/meteorit_main_menu.h"
 #include "screens/mine/scr1_sprite.h"
@@ -80,16 +81,9 @@ void Game_main::add_tabs() {
 }
 
 void Game_main::add_left_panel() {
-    Screen& backings = add_band(Main::x640);
-    backings.set_alpha(0.5);
-    backings.takes_pointer = false;
-    const auto add_backing = [&](double height) {
-        return &backings.add_frame({.box = {5, 5, 190, height}, .fill = colors::kCream, .outline = colors::kOutline});
-    };
-    left_block_quad = add_backing(265);
-    left_block_quad_2 = add_backing(330);
-
     Screen& band = add_band(Main::x640);
+    left_block_quad = &band.add<ColumnBacking>({5, 5}, 265);
+    left_block_quad_2 = &band.add<ColumnBacking>({5, 5}, 330);
     left_block = &band.add<left_block_sprite>({5, 10});
     meteorit_fon_spr = &band.add<meteorit_main_menu>({5, 315});
     Main::myTextTooltip->Register(*meteorit_fon_spr, text(Text::TooltipEssences));

@@ -102,7 +102,7 @@ TEST_F(Menu, RestartPanelKeepsItsFiguresUpToDate) {
     L_planet::open_planet[static_cast<int>(Altar::Ice)] = 1;
     frames(kFramesBetweenRefreshes);
     EXPECT_TRUE(sees("you need to earn 8.04e+12$  more to get: \r +1% crystals  (200 ) "));
-    EXPECT_TRUE(sees("Bonus: +5% (+1000)"));
+    EXPECT_TRUE(sees("Bonus: +10% (+2.00K)"));
 }
 
 TEST_F(Menu, EnteringByResetStillGivesTheOfflineReportItsOk) {

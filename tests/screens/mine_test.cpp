@@ -92,6 +92,7 @@ TEST_F(Mine, OnlyTheMineAndTheFaceOfTheDigButtonDig) {
     };
     EXPECT_TRUE(digs({535, 345}));
     EXPECT_TRUE(digs({400, 90}));
+    dig(kFindsMetal1);
     EXPECT_TRUE(digs(centre_of(picture("res1")))) << "a floating find must not catch the next tap";
     EXPECT_FALSE(digs({610, 295}));
     EXPECT_FALSE(digs({400, 60}));

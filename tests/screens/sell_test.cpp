@@ -81,4 +81,13 @@ TEST_F(Selling, GridGrowsWithDiscoveryAndStartsOverAfterAReset) {
     EXPECT_EQ(centre_of(picture("res1")).y, first_card.y);
 }
 
+TEST_F(Selling, ScrolledGridComesBackIntoViewWhenOneRowIsLeft) {
+    open_market(63, 55);
+    frames(121);
+    drag({320, 280}, {0, -210});
+    main_param::my_kirka = 63;
+    frames(121);
+    EXPECT_EQ(count_pictures("card_gem_scr4"), 5);
+}
+
 }  // namespace

@@ -40,13 +40,16 @@ void scr4_spr_zone::add_rows() {
 
 void scr4_spr_zone::repos() {
     show_res::get_minimum_gem();
+    const int last_metal = std::max(1, show_res::highest_discovered());
+    content_size = kRowStep * (cell_of(last_metal).row + 1) - kGap;
+    // A grid that fits its view cannot be dragged, so it must not stay scrolled out of sight.
+    if (end_offset() >= 0) pos = 0;
+
     for (int metal = 1; metal <= kMetalCount; ++metal) {
         const Cell cell = cell_of(metal);
         const double y = kRowStep * cell.row + pos;
         array_kard[metal]->place({kFirstColumnX + kColumnStep * cell.column, y});
     }
-    const int last_metal = std::max(1, show_res::highest_discovered());
-    content_size = kRowStep * (cell_of(last_metal).row + 1) - kGap;
 }
 
 void scr4_spr_zone::ef() {

@@ -34,7 +34,7 @@ void scr4_sprite::add_buttons() {
     add_button({.look = kWideButton,
                 .at = button_place(0),
                 .label = Text::SellAll,
-                .label_size = 22,
+                .label_size = 20,
                 .on_click = click_button_1});
     good_price_ = add_switch(button_place(1), Text::AutoSellAtGoodPrice, L_scr_4::toggle_best_price);
     any_price_ = add_switch(button_place(2), Text::AutoSellAtAnyPrice, L_scr_4::toggle_any_price);
