@@ -1,7 +1,9 @@
 #include "core/main_param.h"
 #include "core/shell.h"
 #include "gallery.h"
+#include "model/prestige/l_prestige.h"
 #include "model/workers/l_scr_2.h"
+#include "texts/get_name.h"
 
 namespace {
 
@@ -19,14 +21,25 @@ void early(gallery::Visitor& visitor) {
     visitor.wait(0.2);
     visitor.shoot("workers-early");
 
+    L_prestige::crit_bonus_find = 1;
     visitor.device.roll({0});
     L_scr_2::get_gem(1, 3);
     visitor.wait(0.45);
     visitor.shoot("workers-critical-find");
 }
 
+std::string long_name() {
+    std::string longest;
+    for (int i = 0; i < 100'000; ++i) {
+        const std::string name = get_name::get_n();
+        if (name.size() > longest.size()) longest = name;
+    }
+    return longest;
+}
+
 void late(gallery::Visitor& visitor) {
     visitor.play(games::late);
+    L_scr_2::peoples_array.back().name = "# 300:" + long_name();
     visitor.open_tab(Tab::Workers);
     visitor.shoot("workers-late");
     for (int i = 0; i < 80; ++i) visitor.drag(kInList, {0, -240});
@@ -41,7 +54,6 @@ void desktop(gallery::Visitor& visitor) {
         main_param::worker_animate_1 = 1;
         main_param::worker_animate_2 = 1;
         Main::desk = 1;
-        Main::show_hint = 1;
     });
     visitor.open_tab(Tab::Workers);
     visitor.tap(visitor.picture("scr2_bottom_button"));

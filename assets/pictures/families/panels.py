@@ -1,6 +1,7 @@
 """Panels, cards and rows: the light surfaces that the screens write on."""
 
 import random
+from functools import partial
 
 from interface.drawing import (
     box, faded, fill, glow, in_corners, inside, line, mirrored, moved, oval, part, pillow, place, solid, sparkle,
@@ -51,9 +52,9 @@ def board(width, height):
     )
 
 
-def plank(width, height):
+def plank(width, height, sheet_width=None):
     """A beam with a strip of parchment nailed to it."""
-    sheet = deckle(14, 6, width - 28, height - 13)
+    sheet = deckle(14, 6, sheet_width or width - 28, height - 13)
     return (
         timber(box(1, 1, width - 2, height - 2, 7), width, height, OAK)
         + fill(sheet, PARCHMENT)
@@ -77,12 +78,12 @@ def showcase_card(x, y, radius):
     return lambda width, height: card(width, height, CREAM, scrollwork(width, height) + showcase(x, y, radius), 10)
 
 
-def row(well_colour):
+def row(well_colour, well_width=58):
     """A list row with a coloured end for its picture."""
 
     def draw(width, height):
-        end = f"M0 0H58Q63 {height / 2} 58 {height}H0z"
-        spotlight = glow(30, height / 2 - 2, 30, light(well_colour, 0.55), 0.8)
+        end = f"M0 0H{well_width}Q{well_width + 5} {height / 2} {well_width} {height}H0z"
+        spotlight = glow(well_width / 2 + 1, height / 2 - 2, 30, light(well_colour, 0.55), 0.8)
         detail = moved(fill(end, SAND_DARK, 0.6), 3, 0) + fill(end, well_colour) + spotlight
         return card(width, height, CREAM, detail + line(end, TIMBER_DARK, 1.5))
 
@@ -162,7 +163,7 @@ SURFACES = {
     "fon_2scr": (436, 340, board),
     "award_fon_1": (300, 270, board),
     "poproshaika_fon": (630, 40, plank),
-    "scr2_bottom": (436, 60, plank),
+    "scr2_bottom": (436, 62, partial(plank, sheet_width=280)),
     "card_gem_scr4": (105, 130, showcase_card(52, 32, 29)),
     "card_kirk_2_el_4": (190, 260, showcase_card(60, 58, 56)),
     "card_kirk_2_el_3": (190, 340, showcase_card(95, 90, 80)),
@@ -171,7 +172,7 @@ SURFACES = {
     "card_res": (180, 50, stock_row),
     "card_res_h40": (117, 40, report_tile),
     "card_upgrade_scr3_56_447": (447, 56, row(ROW_WELL)),
-    "card_worker": (400, 56, row(WORKER_WELL)),
+    "card_worker": (400, 56, row(WORKER_WELL, 52)),
     "bg_amulet_big": (450, 190, altar_card),
     "normal_price_bg": (290, 220, price_block),
     "bonus_price_bg_h280": (290, 280, bonus_price_block),

@@ -15,7 +15,7 @@ Point place_of(Batch mode) {
 }  // namespace
 
 void scr3_sprite::InitScreen() {
-    add_page(Side::Yield, Text::UpgradesTab, 105, 256);
+    add_page(Side::Yield, Text::UpgradesTab, 106, 254);
     scr3_zone = &add<scr3_sprite_gem_zone>({kListLeft, 108}, static_cast<int>(kPanelRight - kListLeft));
     add_mode_button(Batch::One, "x1");
     add_mode_button(Batch::Ten, "x10");

@@ -19,7 +19,7 @@ void click_gotop() {
 void scr3_sprite_prestige::InitScreen() {
     add_page(Side::Prestige, Text::Prestige, 90, 215);
     add_balance();
-    zone = &add<scr3_prestige_zone>({kListLeft, 92}, static_cast<int>(kPanelRight - kListLeft), [this] { refresh(); });
+    zone = &add<scr3_prestige_zone>({kListLeft, 93}, static_cast<int>(kPanelRight - kListLeft), [this] { refresh(); });
     add_way_to_restart();
 }
 

@@ -18,7 +18,7 @@ public:
     explicit UpgradeCard(const Settings& settings);
 
     void set_texts(const std::string& levels, const std::string& effect, const std::string& price);
-    /// The arrow is a button while the upgrade can be bought, and a faint outline otherwise.
+    /// The arrow is a button while the upgrade can be bought, and a faint grey picture otherwise.
     void offer(bool can_buy) { button_upgrade->set_visible(can_buy); }
     /// Puts a tick in the arrow's place.
     void set_complete(bool complete);

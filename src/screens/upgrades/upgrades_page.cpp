@@ -7,10 +7,9 @@
 namespace {
 
 constexpr double kPanelOpacity = 0.3;
-constexpr Point kYieldTab{43, 112};
-constexpr Point kPrestigeTab{43, 211};
-constexpr double kTabHeight = 90;
-constexpr double kTabMargin = 5;
+constexpr double kRuleHeight = 2;
+constexpr Point kYieldTab{38, 107};
+constexpr Point kPrestigeTab{38, 205};
 
 }  // namespace
 
@@ -23,13 +22,14 @@ void UpgradesPage::add_page(Side side, Text heading, double panel_top, double pa
               .color = colors::kDarkTimber,
               .align = Align::Left});
     add_tint({kPanelLeft, panel_top, kPanelWidth, panel_height}, colors::kWhite, kPanelOpacity);
+    // Rows slide out of sight under these.
+    for (const double edge : {panel_top, panel_top + panel_height - kRuleHeight})
+        add_tint({kPanelLeft, edge, kPanelWidth, kRuleHeight}, colors::kDarkSand, 1);
 
-    const Point own_tab = side == Side::Yield ? kYieldTab : kPrestigeTab;
-    add_frame({.box = {own_tab.x - kTabMargin, own_tab.y - kTabMargin, 80, kTabHeight + 2 * kTabMargin},
-               .fill = colors::kGold,
-               .outline = colors::kTimber});
     add_button({.look = {"vkl_1_b"}, .at = kYieldTab, .on_click = [this] { turn_to(*scene::scr3); }});
     add_button({.look = {"vkl_2_b"}, .at = kPrestigeTab, .on_click = [this] { turn_to(*scene::scr3_prestige); }});
+    const Point own_tab = side == Side::Yield ? kYieldTab : kPrestigeTab;
+    add_image_in("ramka_70", {own_tab.x, own_tab.y, 70, 90});
 }
 
 void UpgradesPage::turn_to(UpgradesPage& page) {

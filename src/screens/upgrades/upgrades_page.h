@@ -18,7 +18,7 @@ protected:
     /// Puts the rows in the middle of the panel.
     static constexpr double kListLeft = kPanelLeft + 12;
 
-    /// The panel reaches out behind the side tab of this page.
+    /// The side tab of this page is marked.
     void add_page(Side side, Text heading, double panel_top, double panel_height);
 
 private:

@@ -54,10 +54,10 @@ void float_along(runtime::Bitmap& picture, const Path& path, const FindStyle& st
 void people_sprite::InitScreen() {
     add_worker_face();
     add_item_face();
-    kirka_img = &add_image({}, {3, 3});
+    kirka_img = &add_image({}, {2, 3});
     kirka_text =
-        &add_text({.box = {3, 35, 50, 19}, .size = 14, .color = kLightGrey, .align = Align::Right, .outlined = true});
-    text_name = &add_text({.box = {61, 3, 284, 22}, .size = 16, .align = Align::Left});
+        &add_text({.box = {3, 35, 48, 19}, .size = 14, .color = kLightGrey, .align = Align::Right, .outlined = true});
+    text_name = &add_text({.box = {63, 3, 282, 22}, .size = 16, .align = Align::Left});
 
     gem_get = &add_image({});
     crit_get = &add_image("crit");
@@ -69,8 +69,8 @@ void people_sprite::add_worker_face() {
     Screen& face = *(worker_face_ = &add({}));
     face.add_image("card_worker");
     get_many_total =
-        &face.add_text({.box = {61, 24, 284, 19}, .size = 14, .color = colors::kDarkTimber, .align = Align::Right});
-    polz = &face.add<people_sprite_polzunok>({56, 44});
+        &face.add_text({.box = {63, 24, 280, 19}, .size = 14, .color = colors::kDarkTimber, .align = Align::Right});
+    polz = &face.add<people_sprite_polzunok>({57, 44});
 
     const Action button_clicl_up = [this] { on_upgrade_(nomer); };
     face.add_button({.look = kGreyArrow, .at = kButtonPlace, .on_click = button_clicl_up});
@@ -80,7 +80,7 @@ void people_sprite::add_worker_face() {
 void people_sprite::add_item_face() {
     Screen& face = *(item_face_ = &add_hidden({}));
     face.add_frame({.box = {0, 0, 400, 56}, .fill = colors::kDarkSand});
-    discription_text = &face.add_text({.box = {61, 24, 331, 29}, .size = 14, .align = Align::Right});
+    discription_text = &face.add_text({.box = {63, 24, 329, 29}, .size = 14, .align = Align::Right});
 }
 
 void people_sprite::enterf() {

@@ -37,8 +37,8 @@ void scr2_sprite::add_invitation() {
 
 void scr2_sprite::add_footer() {
     Screen& footer = add({});
-    footer.add_image("scr2_bottom", {200, 311});
-    text_bottom = &footer.add_text({.box = {216, 318, 280, 46}, .size = 14});
+    footer.add_image("scr2_bottom", {200, 313});
+    text_bottom = &footer.add_text({.box = {218, 320, 272, 46}, .size = 14});
     footer.add_image("scr2_bottom_button_unactive", kHirePlace);
     button_bottom =
         &footer.add_button({.look = kHireButton, .at = kHirePlace, .on_click = [this] { click_new_hire(); }});
