@@ -64,7 +64,7 @@ TEST_F(RunesHub, AltarsStayLockedUntilEssencesAreHeld) {
 
     L_planet::meteor = 2;
     tap(picture("icon3"));
-    EXPECT_FALSE(sees(Text::LockedUntilEighthPickaxe));
+    EXPECT_TRUE(sees(Text::AltarsTitle));
 }
 
 TEST_F(RuneShop, OneCrystalShortBuysNothingAndSaysSo) {
