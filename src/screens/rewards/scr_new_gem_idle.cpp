@@ -9,8 +9,9 @@
 namespace {
 
 constexpr Point kTiles{-29, 45};
-constexpr double kButtonsTop = 278;
-constexpr double kMinerSize = 100;
+constexpr double kMiddle = 275;
+constexpr double kButtonsTop = 275;
+constexpr double kVignetteHeight = 90;
 
 bool offers_bonus() {
     return !Main::advert_free() && Main::can_i_show_ads();
@@ -23,10 +24,12 @@ void fade_in(LabelledButton& button, double seconds, double delay) {
 }  // namespace
 
 void scr_new_gem_idle::InitScreen() {
-    add_image("fon3_4", {-40, 0});
-    add_text({.box = {0, 11, 550, 32}, .text = Text::OfflineReportTitle, .size = 20});
+    add_image("fon3_4", {-40, -6});
+    add_text({.box = {0, 7, 550, 34}, .text = Text::OfflineReportTitle, .size = 20});
     zone_ = &add<scr_new_gem_idle_zone>(kTiles);
-    miner_ = &add_image("get_free_worker_100", {225, 0});
+    vignette_ = &add_hidden({});
+    vignette_->add_image("down_button_2", {-115, 0});
+    vignette_->add_image("down_button_1", {-5, 0});
     add_buttons();
 }
 
@@ -50,14 +53,14 @@ void scr_new_gem_idle::add_buttons() {
 
 void scr_new_gem_idle::reinit() {
     zone_->reinit();
-    place_miner();
+    place_vignette();
 }
 
-/// He fills the room that a short report leaves under its tiles.
-void scr_new_gem_idle::place_miner() {
+/// A miner and his cart fill the room that a short report leaves under its tiles.
+void scr_new_gem_idle::place_vignette() {
     const double room = zone_->end_offset();
-    miner_->set_visible(room >= kMinerSize);
-    miner_->set_y(kTiles.y + zone_->content_size + (room - kMinerSize) / 2);
+    vignette_->set_visible(room >= kVignetteHeight);
+    vignette_->place({kMiddle, kTiles.y + zone_->content_size + (room - kVignetteHeight) / 2});
 }
 
 void scr_new_gem_idle::show_but() {

@@ -19,10 +19,10 @@ public:
 private:
     void InitScreen() override;
     void add_buttons();
-    void place_miner();
+    void place_vignette();
 
     scr_new_gem_idle_zone* zone_ = nullptr;
-    Uni_image* miner_ = nullptr;
+    Screen* vignette_ = nullptr;
     LabelledButton* button_ok = nullptr;
     LabelledButton* button_need_more = nullptr;
     bool activ_show = false;
