@@ -128,7 +128,8 @@ void Game_main::add_popups() {
 
     scene::scr_gem_idle = &band.add_hidden<scr_new_gem_idle>({45, 50});
     idle_bonus = &band.add_hidden<show_bonus_idle_scr>({170, 120});
-    essences_info = &band.add_hidden<Notice>({}, Notice::Settings{.message = Text::AboutEssences, .veil_closes = true});
+    essences_info = &band.add_hidden<Notice>(
+        {}, Notice::Settings{.message = Text::AboutEssences, .picture = "planet_1_180", .veil_closes = true});
     advert_notices = &band.add<AdvertNotices>({});
     scene::bonus_after_pick = &band.add_hidden<Bonus_after_pickaxes>({});
     scene::bonus_gems_scr1 = &band.add_hidden<Bonus_metalls_scr1>({});
