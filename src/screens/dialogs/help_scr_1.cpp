@@ -30,6 +30,7 @@ constexpr std::array kRows{
     Row{327, 80, "down_button_4", 440, Text::HelpSell, 40, 400, 20},
 };
 constexpr double kIconRise = 7;
+constexpr double kTextMargin = 8;
 
 }  // namespace
 
@@ -45,7 +46,8 @@ void help_scr_1::add_rows() {
     for (const Row& row : kRows) {
         add_frame({.box = {40, row.top, 560, row.height}, .fill = colors::kCream, .outline = colors::kTimber});
         add_image(row.icon, {row.icon_x, row.top - kIconRise});
-        add_text({.box = {row.text_x, row.top, row.text_width, row.height}, .text = row.text, .size = row.text_size});
+        const Rect box{row.text_x + kTextMargin, row.top, row.text_width - 2 * kTextMargin, row.height};
+        add_text({.box = box, .text = row.text, .size = row.text_size});
     }
 }
 
