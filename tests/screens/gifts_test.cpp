@@ -1,6 +1,5 @@
 #include "model/rewards/gifts.h"
 
-#include "core/q.h"
 #include "model/digging/l_scr_1.h"
 #include "model/market/l_scr_4.h"
 #include "model/pickaxes/buy_new_kirka.h"
@@ -112,22 +111,20 @@ TEST_F(Gifts, TheTwoHourGiftPaysAndMovesOnlyItsOwnClock) {
 }
 
 TEST_F(Gifts, ThePickaxeGiftRefundsOnePriceWhenSeveralWorkersGetThePickaxe) {
-    constexpr int kPickaxe = 5;
-    games::give_workers(3);
-    games::reveal_pickaxes(kPickaxe);
+    games::give_workers(3, 4);
+    games::reveal_pickaxes(4);
     Buy_new_kirka::mode_buy = 1;
-    Buy_new_kirka::open_for_worker(0);
-    const double price = Buy_new_kirka::price(kPickaxe);
-    main_param::total_many = 3 * price;
+    main_param::total_many = 3 * 20e6;
+    open_tab(Tab::Workers);
     wait(0.5);
-    drag(Point{320, 400}, {0, -250});
-    tap(label(q::get_string_many(price) + "$"));
+    tap(picture("button_worker"));
+    drag(Point{217, 400}, {0, -250});
+    tap(label("20M$"));
 
-    EXPECT_TRUE(sees(Text::Gift));
-    EXPECT_TRUE(sees(q::get_string_many(price) + "$"));
+    EXPECT_THAT(texts(), testing::ElementsAre("Gift", "20M$", kOk));
     EXPECT_EQ(main_param::total_many, 0);
     tap(label(kOk));
-    EXPECT_EQ(main_param::total_many, price);
+    EXPECT_EQ(main_param::total_many, 20e6);
 }
 
 TEST_F(Gifts, TheFirstChestPaysWhatItShowsAndTheVeilClosesTheChests) {
