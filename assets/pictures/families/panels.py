@@ -166,7 +166,7 @@ SURFACES = {
     "scr2_bottom": (436, 62, partial(plank, sheet_width=280)),
     "card_gem_scr4": (105, 130, showcase_card(52, 32, 29)),
     "card_kirk_2_el_4": (190, 260, showcase_card(60, 58, 56)),
-    "card_kirk_2_el_3": (190, 340, showcase_card(95, 90, 80)),
+    "card_kirk_2_el_3": (194, 340, showcase_card(97, 100, 80)),
     "buy_new_kirka_card_button_old_big": (190, 260, outgrown_cover),
     "card_meteorit": (192, 61, essence_counter),
     "card_res": (180, 50, stock_row),

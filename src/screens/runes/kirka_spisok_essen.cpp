@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kCardWidth = 190;
+constexpr double kCardWidth = 194;
 constexpr double kOddsStep = 30;
 
 }  // namespace
@@ -20,9 +20,10 @@ constexpr double kOddsStep = 30;
 void kirka_spisok_essen::InitScreen() {
     add_veil(settings_.veil_closes ? Action([this] { close(); }) : Action());
     add_pickaxe_card();
-    right_zone = &add_panel("fon_2scr", {199, kPage.y}).add<kirka_spisok_essen_zone>({3, 10}, [this](int kind) {
-        select(kind);
-    });
+    right_zone =
+        &add_panel("fon_2scr", {kPage.x + kCardWidth, kPage.y}).add<kirka_spisok_essen_zone>({3, 10}, [this](int kind) {
+            select(kind);
+        });
     slot_taken_ =
         &add_hidden<Notice>({}, Notice::Settings{.message = Text::PickaxeHasRune, .on_ok = Main::ask_for_interstitial});
 }
@@ -30,8 +31,8 @@ void kirka_spisok_essen::InitScreen() {
 void kirka_spisok_essen::add_pickaxe_card() {
     Screen& card = add_panel("card_kirk_2_el_3", {kPage.x, kPage.y});
     card.add_button({.look = kCross, .on_click = [this] { cross_button_click(); }});
-    pickaxe_ = &card.add_image({}, {40, 45});
-    card.add_text({.box = {10, 204, 170, 26}, .text = Text::ChanceOfMining});
+    pickaxe_ = &card.add_image({}, {42, 45});
+    card.add_text({.box = {12, 204, 170, 26}, .text = Text::ChanceOfMining});
     // The columns are too narrow for a legible chance and its sign on one line.
     const TextSettings figure{.box = {0, 32, kOddsStep, 40}, .size = 15};
     odds_ =
