@@ -4,17 +4,26 @@ Python code imports them; SVG files name them as var(--outline), var(--timber-da
 """
 
 OUTLINE = "#2B1D14"
+SUNLIGHT = "#FFFBE8"
+SHADOW = "#24142E"
+CREAM = "#FFF8E3"
 PARCHMENT = "#F6E7C1"
 SAND = "#EDCC7E"
 SAND_DARK = "#DEC28B"
+OAK = "#B07436"
 TIMBER = "#8A5A2B"
 TIMBER_DARK = "#5E3B1A"
 IRON = "#3E475A"
+STEEL = "#B4BFD0"
+STEEL_DULL = "#A9B4C6"
+STEEL_DARK = "#5C6882"
+SLATE = "#4B6189"
 STONE = "#8D929F"
 GO_LIGHT = "#29BD48"
 GO = "#1B8A35"
 REFUSE = "#C8402F"
 GOLD = "#FFAB00"
+BRASS = "#FFBE2E"
 CRYSTAL = "#4FD8F0"
 ESSENCE = "#A66BFF"
 WHITE = "#FFFFFF"
@@ -44,9 +53,9 @@ def mix(colour, other, share):
 
 def light(colour, share=0.35):
     """The side of a surface that faces the warm light at the top left."""
-    return mix(colour, "#FFFBE8", share)
+    return mix(colour, SUNLIGHT, share)
 
 
 def shade(colour, share=0.32):
     """The side of a surface that faces away from the light."""
-    return mix(colour, "#24142E", share)
+    return mix(colour, SHADOW, share)

@@ -33,7 +33,7 @@ class Picture:
         return _with_palette(
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
             f'viewBox="0 0 {view_width} {view_height}" preserveAspectRatio="none" '
-            f'stroke-linejoin="round" stroke-linecap="round">'
+            f'stroke-width="2" stroke-linejoin="round" stroke-linecap="round">'
             f"{_parts_used_by(self.body)}{self.body}</svg>"
         )
 

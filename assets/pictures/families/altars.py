@@ -2,27 +2,13 @@
 
 from random import Random
 
-from palette import ELEMENTS, GOLD, OUTLINE, TIMBER, WHITE, light, shade
+from geometry import oval, points_of, polar
+from palette import ELEMENTS, GOLD, OAK, OUTLINE, SHADOW, TIMBER, TIMBER_DARK, WHITE, light, shade
 from picture import Picture
 from scenery import land, plants, works
-from scenery.brush import (
-    at,
-    bolder,
-    clip,
-    cord,
-    fade,
-    fill,
-    glow,
-    inked,
-    join,
-    mirrored,
-    rivet,
-    shadow,
-    solid,
-    sparkle,
-    stroke,
-)
-from scenery.geometry import box, oval, points_of, polar, ribbon, rounded
+from scenery.brush import bolder, cord, fade, glow, rivet, shadow, solid, sparkle
+from scenery.geometry import box, ribbon, rounded
+from svg import at, clip, fill, inked, join, mirrored, stroke
 
 SIZE = 180
 
@@ -32,7 +18,7 @@ def plinth(stone, jewel):
     joints = stroke("M-40-16V0M0-16V0M40-16V0M54-15l-3 5l3 4", shade(stone, 0.55), 1.3)
     frieze = mirrored(stroke("M16-19h5v-7h8v4h-4M29-19h7v-7h8v4h-4M44-19h4", jewel, 1.7))
     return join(
-        fill(oval(2, -1, 84, 9), "#24142E", 0.25),
+        fill(oval(2, -1, 84, 9), SHADOW, 0.25),
         solid(box(-72, -16, 144, 16, 4), shade(stone, 0.12), joints, depth=3),
         solid(box(-54, -32, 108, 17, 2), shade(stone, 0.25), frieze, depth=2),
         solid(box(-60, -39, 120, 9, 3), stone, depth=2),
@@ -208,12 +194,12 @@ def iron(rng, colour):
     ]
     anvil = "M-66-92H-30V-97H52V-82Q22-80 20-64Q22-52 40-48V-38H-36V-48Q-16-52-16-64Q-16-74-30-76Q-54-76-66-92Z"
     hammer = join(
-        solid(box(-4, -6, 8, 58, 3), works.WOOD, stroke("M-4 32l8-2M-4 38l8-2M-4 44l8-2", OUTLINE, 1.2), depth=2),
+        solid(box(-4, -6, 8, 58, 3), OAK, stroke("M-4 32l8-2M-4 38l8-2M-4 44l8-2", OUTLINE, 1.2), depth=2),
         solid(box(-20, -12, 40, 22, 4), "#CDD6E4", stroke("M-11-12V10M11-12V10", GOLD, 3), depth=3),
     )
     return join(
         plinth("#7C8498", colour),
-        solid(rounded(teeth, 2), "#B8803C", inked(oval(0, -108, 33), "#5E3B1A", 1.8)),
+        solid(rounded(teeth, 2), "#B8803C", inked(oval(0, -108, 33), TIMBER_DARK, 1.8)),
         (rivet(*polar(angle, 41, centre=(0, -108)), 2, "#F0C878") for angle in range(0, 360, 30)),
         glow(-4, -100, 40, "#FF9A2E", 1),
         solid(anvil, colour, stroke("M-24-92H44M-56-88H-36", WHITE, 2), stroke("M-30-83H52", shade(colour), 1.3)),

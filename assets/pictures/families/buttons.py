@@ -1,11 +1,14 @@
 """Every button, at rest and pressed."""
 
+from geometry import oval
 from interface import motifs
-from interface.drawing import (
-    box, cord, fill, glow, hollow, lettering, line, mirrored, moved, oval, pillow, place, rays, solid, sparkle,
+from interface.drawing import box, cord, glow, hollow, lettering, pillow, place, rays, solid, sparkle
+from interface.materials import ASH, GREEN, grain, key, rivet, timber
+from palette import (
+    BRASS, CREAM, GOLD, OAK, OUTLINE, REFUSE, SLATE, STEEL, STONE, TIMBER, TIMBER_DARK, WHITE, light, shade,
 )
-from interface.materials import ASH, BRASS, CREAM, GREEN, OAK, SLATE, STEEL, grain, key, picture, rivet, timber
-from palette import GOLD, OUTLINE, REFUSE, STONE, TIMBER, TIMBER_DARK, WHITE, light, shade
+from picture import Picture
+from svg import at, fill, mirrored, stroke
 
 VIOLET = "#7444C9"
 TEAL = "#17788A"
@@ -18,7 +21,7 @@ def plain(colour, emblem=""):
 
 def studded(colour):
     def draw(width, height, pressed):
-        studs = mirrored(rivet(8, height / 2 - 2, 1.8), width)
+        studs = mirrored(rivet(8, height / 2 - 2, 1.8), width=width)
         return key(1, 1, width - 2, height - 2, colour, pressed, studs)
 
     return draw
@@ -36,9 +39,9 @@ def gilded(colour):
 
 def wooden(width, height, pressed):
     """A plank with iron-shod ends."""
-    shoe = fill(box(0, 0, 12, height), STONE) + line(f"M12 0V{height}", width=1.5)
+    shoe = fill(box(0, 0, 12, height), STONE) + stroke(f"M12 0V{height}", width=1.5)
     nails = rivet(7, height * 0.36, 1.4) + rivet(7, height * 0.62, 1.4)
-    texture = grain(0, 4, width, height, 7, 0.22) + mirrored(shoe + nails, width)
+    texture = grain(0, 4, width, height, 7, 0.22) + mirrored(shoe + nails, width=width)
     return key(1, 1, width - 2, height - 2, TIMBER, pressed, texture=texture, radius=9)
 
 
@@ -50,11 +53,12 @@ def tab(width, height, pressed):
         plaque = solid(pillow(1, 3, width - 2, height - 4, 15), BRASS, 3.4) + hollow(niche, BRASS, 3, light_up)
     else:
         boards = "".join(f"M0 {y}H{width}" for y in (35, 61))
-        wall = grain(0, 10, width, 76, 8, 0.25) + line(boards, OUTLINE, 1.3, 0.5) + glow(width / 2, 48, 60, GOLD, 0.3)
+        wall = grain(0, 10, width, 76, 8, 0.25) + stroke(boards, OUTLINE, 1.3, 0.5) + glow(width / 2, 48, 60, GOLD, 0.3)
         frame = timber(pillow(1, 1, width - 2, height - 2, 15), width, height, OAK)
         plaque = frame + hollow(niche, TIMBER_DARK, 4, wall)
     metal = CREAM if pressed else STEEL
-    return plaque + line(niche, width=1.6) + mirrored(rivet(11, 13, 2.6, metal) + rivet(11, 86, 2.6, metal), width)
+    rivets = mirrored(rivet(11, 13, 2.6, metal), rivet(11, 86, 2.6, metal), width=width)
+    return plaque + stroke(niche, width=1.6) + rivets
 
 
 def hire_emblem(plus_colour):
@@ -79,7 +83,7 @@ def treasure_button(colour, motif, turn=0):
 
 def glyph(path):
     """A cream sign on a top-bar button."""
-    return moved(line(path, width=3.4), 0, 0.8) + line(path, width=3.4) + fill(path, CREAM)
+    return at(0, 0.8, stroke(path, width=3.4)) + stroke(path, width=3.4) + fill(path, CREAM)
 
 
 CROSS = cord("M15.5 13.5L29.5 27.5M29.5 13.5L15.5 27.5", WHITE, 5, 1.6)
@@ -136,4 +140,4 @@ def pictures():
     for at_rest, when_pressed, width, height, draw in BUTTONS:
         for name, pressed in ((at_rest, False), (when_pressed, True)):
             if name:
-                yield picture(name, width, height, draw(width, height, pressed))
+                yield Picture(name, width, height, draw(width, height, pressed))

@@ -2,8 +2,8 @@
 
 from interface import motifs
 from interface.drawing import contact_shadow, glow, place, sparkle
-from interface.materials import picture
 from palette import GOLD
+from picture import Picture
 
 # name: size, motif
 TOKENS = {
@@ -46,8 +46,8 @@ def bonus_chest():
 
 def pictures():
     for name, (size, motif) in TOKENS.items():
-        yield picture(name, size, size, place(motif, size / 2, size / 2, size, weight=min(2, 0.7 + size / 40)))
+        yield Picture(name, size, size, place(motif, size / 2, size / 2, size, weight=min(2, 0.7 + size / 40)))
     for number, stacks in enumerate(PILES, 1):
-        yield picture(f"coins_{number}", 100, 100, pile(stacks))
-    yield picture("award0", 120, 120, free_coins())
-    yield picture("locked_chest", 160, 160, bonus_chest())
+        yield Picture(f"coins_{number}", 100, 100, pile(stacks))
+    yield Picture("award0", 120, 120, free_coins())
+    yield Picture("locked_chest", 160, 160, bonus_chest())

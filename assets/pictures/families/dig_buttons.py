@@ -1,9 +1,11 @@
 """The Dig button in each language. Only its lowest 60 units take taps, so all above is ornament."""
 
 from interface import motifs
-from interface.drawing import lettering, line, pillow, place, solid, sparkle
-from interface.materials import BRASS, key, picture
-from palette import STONE
+from interface.drawing import lettering, pillow, place, solid, sparkle
+from interface.materials import key
+from palette import BRASS, STONE
+from picture import Picture
+from svg import stroke
 
 EMBER = "#D9560F"
 
@@ -18,7 +20,7 @@ WORDS = {
 
 
 def ore_heap():
-    rock = solid("M108 40L116 25L131 19L143 23L160 20L174 28L181 40z", STONE, 3, line("M131 19l4 9l-5 6M160 20l-3 9"))
+    rock = solid("M108 40L116 25L131 19L143 23L160 20L174 28L181 40z", STONE, 3, stroke("M131 19l4 9l-5 6M160 20l-3 9"))
     return (
         rock
         + place(motifs.nugget(STONE), 28, 33, 26, -20)
@@ -38,4 +40,4 @@ def pictures():
     face = key(6, 38.5, 188, 50, EMBER, radius=12)
     for name, (word, size) in WORDS.items():
         label = lettering(word, 100, 60 + size * 0.36, size, border=2.4)
-        yield picture(name, 200, 95, ore_heap() + setting + face + label)
+        yield Picture(name, 200, 95, ore_heap() + setting + face + label)

@@ -1,25 +1,24 @@
 """Tab icons, prestige upgrades, the runes hub's medallions and the small signs."""
 
-import re
-
 from families import runes
+from geometry import oval, polar, star
 from interface import motifs
-from interface.drawing import (
-    box, contact_shadow, cord, fill, glow, hollow, lettering, line, mirrored, moved, oval, pillow, place, polar, rays,
-    solid, sparkle, star,
-)
-from interface.materials import BRASS, CREAM, SLATE, STEEL, gold_band, picture, rivet
+from interface.drawing import box, contact_shadow, cord, glow, hollow, lettering, pillow, place, rays, solid, sparkle
+from interface.materials import gold_band, rivet
 from interface.motifs import ESSENCE_FLAME
-from palette import CRYSTAL, ELEMENTS, ESSENCE, GO_LIGHT, GOLD, IRON, OUTLINE, WHITE, light, mix, shade
+from palette import (
+    BRASS, CREAM, CRYSTAL, ELEMENTS, ESSENCE, GOLD, GO_LIGHT, IRON, OUTLINE, SLATE, STEEL, WHITE, light, mix, shade,
+)
+from picture import Picture
+from svg import at, fill, mirrored, stroke
 
 SPARK = "#FFF3A8"
 RUNE_PICTURES = {drawn.name: drawn for drawn in runes.pictures()}
 
 
 def rune(element):
-    """A rune stone as a motif. Its ids are renamed so that several can share a picture."""
-    drawn = RUNE_PICTURES[f"ess{list(ELEMENTS).index(element) + 1}"]
-    return re.sub(r'(id="|url\(#|href="#)(?!part-)', rf"\1{element}-", drawn.body)
+    """A rune stone as a motif."""
+    return RUNE_PICTURES[f"ess{list(ELEMENTS).index(element) + 1}"].body
 
 
 def mine_tab():
@@ -29,7 +28,7 @@ def mine_tab():
 
 
 def workers_tab():
-    hand = solid(oval(79, 66, 6.5, 6), motifs.SKIN, 2, line("M74 64h6M74 68h6", width=1))
+    hand = solid(oval(79, 66, 6.5, 6), motifs.SKIN, 2, stroke("M74 64h6M74 68h6", width=1))
     return (
         place(motifs.overalls(), 46, 53, 62)
         + place(motifs.pickaxe(), 82, 50, 54, 12)
@@ -45,7 +44,7 @@ def upgrades_tab():
         + place(motifs.arrow(), 87, 38, 48)
         + glow(55, 38, 22, GOLD, 0.7)
         + place(motifs.anvil(), 49, 57, 66)
-        + moved(ingot, 0, -1)
+        + at(0, -1, ingot)
         + place(motifs.hammer(), 31, 27, 34, 72)
         + sparkle(61, 24, 8, SPARK)
         + sparkle(20, 63, 4, SPARK)
@@ -99,11 +98,11 @@ def medallion(colour, scene):
     """A scene on an enamel disc in a gold ring. The scene may break out of the ring."""
     disc = oval(85, 85, 69)
     enamel = rays(85, 70, 110, 12, WHITE, 0.16) + fill(oval(85, 70, 46), light(colour, 0.5))
-    studs = "".join(rivet(*polar(85, 85, 74.5, turn), 2.2, CREAM) for turn in range(15, 360, 30))
+    studs = "".join(rivet(*polar(turn, 74.5, centre=(85, 85)), 2.2, CREAM) for turn in range(15, 360, 30))
     return (
         solid(oval(85, 85, 80), BRASS, 3.5)
         + hollow(disc, shade(colour, 0.05), 5, enamel)
-        + line(disc)
+        + stroke(disc)
         + studs
         + scene
     )
@@ -111,7 +110,7 @@ def medallion(colour, scene):
 
 def fusion():
     water = rune("water")
-    streams = mirrored(place(motifs.arrow(SPARK), 38, 73, 27, 24), 170)
+    streams = mirrored(place(motifs.arrow(SPARK), 38, 73, 27, 24), width=170)
     return (
         streams
         + place(water, 50, 111, 44, -18)
@@ -165,33 +164,35 @@ def mute_slash():
 
 
 def selection_frame(width, height, radius):
-    corners = mirrored(rivet(5.5, 5.5, 2.2, CREAM) + rivet(5.5, height - 5.5, 2.2, CREAM), width)
+    corners = mirrored(rivet(5.5, 5.5, 2.2, CREAM) + rivet(5.5, height - 5.5, 2.2, CREAM), width=width)
     return gold_band(box(3.3, 3.3, width - 6.6, height - 6.6, radius), 3.6) + corners
 
 
 def altar_thumbnail():
     outline = box(1, 1, 58, 58, 9)
-    return hollow(outline, "#E9D3A0", 3, glow(30, 30, 32, CREAM)) + line(outline)
+    return hollow(outline, "#E9D3A0", 3, glow(30, 30, 32, CREAM)) + stroke(outline)
 
 
 def prize_backing():
     disc = oval(40, 40, 32)
-    dish = hollow(disc, "#FFE9A8", 3, glow(40, 40, 32, WHITE)) + line(disc, width=1.5)
+    dish = hollow(disc, "#FFE9A8", 3, glow(40, 40, 32, WHITE)) + stroke(disc, width=1.5)
     return solid(oval(40, 40, 38.5), BRASS, 2.6) + dish
 
 
 def rune_disc():
     disc = oval(60, 60, 51)
-    notches = "".join(sparkle(*polar(60, 60, 54.7, turn), 3, SPARK) for turn in range(0, 360, 30))
+    notches = "".join(sparkle(*polar(turn, 54.7, centre=(60, 60)), 3, SPARK) for turn in range(0, 360, 30))
     night = glow(60, 60, 50, light(ESSENCE, 0.5))
-    dish = hollow(disc, shade(ESSENCE, 0.35), 3, night) + line(disc, width=1.5)
+    dish = hollow(disc, shade(ESSENCE, 0.35), 3, night) + stroke(disc, width=1.5)
     return solid(oval(60, 60, 58.5), SLATE, 2.4) + notches + dish
 
 
 def shine(colour, beams):
-    glitter = "".join(sparkle(*polar(80, 80, 54 + turn % 3 * 7, turn), 4 + turn % 4) for turn in range(10, 360, 59))
-    halo = fill(star(80, 80, (79, 44, 66, 44), beams), colour, 0.75)
-    return halo + fill(star(80, 80, (64, 36, 54, 36), beams), mix(colour, SPARK, 0.55)) + glitter
+    glitter = "".join(
+        sparkle(*polar(turn - 90, 54 + turn % 3 * 7, centre=(80, 80)), 4 + turn % 4) for turn in range(10, 360, 59)
+    )
+    halo = fill(star(beams, 79, 44, 66, 44, centre=(80, 80)), colour, 0.75)
+    return halo + fill(star(beams, 64, 36, 54, 36, centre=(80, 80)), mix(colour, SPARK, 0.55)) + glitter
 
 
 STAR_COLOURS = ("#D98A4E", "#C9D3E2", "#FFC928", "#4ED65A", "#3FB4FF", "#B678FF", "#FF4F6B")
@@ -228,8 +229,8 @@ ICONS = {
 
 def pictures():
     for name, (width, height, drawing) in ICONS.items():
-        yield picture(name, width, height, drawing)
+        yield Picture(name, width, height, drawing)
     for name, drawing in UPGRADES.items():
-        yield picture(name, 50, 50, drawing)
+        yield Picture(name, 50, 50, drawing)
     for number, colour in enumerate(STAR_COLOURS, 1):
-        yield picture(f"stars{number}", 30, 30, small(motifs.faceted_star(colour), 15, 15, 30))
+        yield Picture(f"stars{number}", 30, 30, small(motifs.faceted_star(colour), 15, 15, 30))

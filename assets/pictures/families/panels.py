@@ -3,16 +3,15 @@
 import random
 from functools import partial
 
-from interface.drawing import (
-    box, faded, fill, glow, in_corners, inside, line, mirrored, moved, oval, part, pillow, place, solid, sparkle,
-)
-from interface.materials import (
-    BRASS, CREAM, OAK, card, deckle, gold_band, grain, iron_bracket, picture, rivet, timber, well,
-)
+from geometry import oval
+from interface.drawing import box, glow, in_corners, pillow, place, solid, sparkle
+from interface.materials import card, deckle, gold_band, grain, iron_bracket, rivet, timber, well
 from palette import (
-    ESSENCE, GO, GO_LIGHT, GOLD, IRON, OUTLINE, PARCHMENT, REFUSE, SAND, SAND_DARK, TIMBER, TIMBER_DARK, WHITE, light,
-    mix, shade,
+    BRASS, CREAM, ESSENCE, GO, GOLD, GO_LIGHT, IRON, OAK, OUTLINE, PARCHMENT, REFUSE, SAND, SAND_DARK, TIMBER,
+    TIMBER_DARK, WHITE, light, mix, shade,
 )
+from picture import Picture
+from svg import at, clip, faint, fill, mirrored, part, stroke
 
 FRAME = 10
 # Both black and white figures are written over a row's picture, so its well lies between the two.
@@ -38,16 +37,16 @@ def mountains(width, base):
 def board(width, height):
     """Parchment in a timber frame with iron corners."""
     rails = grain(0, 1, width, FRAME - 1, 4.5) + grain(0, height - FRAME, width, FRAME - 1, 4.5)
-    posts = mirrored(f'<g transform="matrix(0 1 1 0 0 0)">{grain(0, 1, height, FRAME - 1, 4.5)}</g>', width)
+    posts = mirrored(f'<g transform="matrix(0 1 1 0 0 0)">{grain(0, 1, height, FRAME - 1, 4.5)}</g>', width=width)
     opening = box(FRAME, FRAME, width - 2 * FRAME, height - 2 * FRAME, 3)
     sheet = deckle(FRAME + 1, FRAME + 1, width - 2 * FRAME - 2, height - 2 * FRAME - 2)
-    ageing = "".join(line(sheet, SAND, breadth, 0.22) for breadth in (8, 22))
+    ageing = "".join(stroke(sheet, SAND, breadth, 0.22) for breadth in (8, 22))
     return (
         solid(box(2, 2, width - 4, height - 4, 7), mix(TIMBER, OAK, 0.55), 2.6, rails + posts)
         + fill(opening, TIMBER_DARK)
-        + inside(sheet, fill(sheet, PARCHMENT) + mountains(width, height - FRAME) + ageing)
-        + inside(opening, moved(line(opening, OUTLINE, 5, 0.16), 1, 1.5))
-        + line(opening, OUTLINE, 1.5)
+        + clip(sheet, fill(sheet, PARCHMENT) + mountains(width, height - FRAME) + ageing)
+        + clip(opening, at(1, 1.5, stroke(opening, OUTLINE, 5, 0.16)))
+        + stroke(opening, OUTLINE, 1.5)
         + in_corners(iron_bracket(36, 12), width, height)
     )
 
@@ -58,14 +57,14 @@ def plank(width, height, sheet_width=None):
     return (
         timber(box(1, 1, width - 2, height - 2, 7), width, height, OAK)
         + fill(sheet, PARCHMENT)
-        + line(sheet, TIMBER_DARK, 1.2)
-        + mirrored(rivet(7.5, height / 2), width)
+        + stroke(sheet, TIMBER_DARK, 1.2)
+        + mirrored(rivet(7.5, height / 2), width=width)
     )
 
 
 def scrollwork(width, height, colour=SAND_DARK):
     """A ruled border with a stud in each corner."""
-    corner = line(f"M{width / 2} 6H14Q14 14 6 14V{height / 2}", colour, 1.1) + fill(oval(8, 8, 1.7), colour)
+    corner = stroke(f"M{width / 2} 6H14Q14 14 6 14V{height / 2}", colour, 1.1) + fill(oval(8, 8, 1.7), colour)
     return in_corners(corner, width, height - 3)
 
 
@@ -84,17 +83,17 @@ def row(well_colour, well_width=58):
     def draw(width, height):
         end = f"M0 0H{well_width}Q{well_width + 5} {height / 2} {well_width} {height}H0z"
         spotlight = glow(well_width / 2 + 1, height / 2 - 2, 30, light(well_colour, 0.55), 0.8)
-        detail = moved(fill(end, SAND_DARK, 0.6), 3, 0) + fill(end, well_colour) + spotlight
-        return card(width, height, CREAM, detail + line(end, TIMBER_DARK, 1.5))
+        detail = at(3, 0, fill(end, SAND_DARK, 0.6)) + fill(end, well_colour) + spotlight
+        return card(width, height, CREAM, detail + stroke(end, TIMBER_DARK, 1.5))
 
     return draw
 
 
 def stock_row(width, height):
     """The white "auto sell" label needs the timber rail along the top."""
-    rail = fill(box(0, 0, width, 16), TIMBER) + grain(50, 2, width, 14, 5, 0.22) + line(f"M0 16H{width}", width=1.2)
+    rail = fill(box(0, 0, width, 16), TIMBER) + grain(50, 2, width, 14, 5, 0.22) + stroke(f"M0 16H{width}", width=1.2)
     end = f"M0 0H55Q61 {height / 2} 55 {height}H0z"
-    dish = fill(end, SAND) + glow(29, 23, 27, CREAM) + line(end, TIMBER_DARK, 1.5)
+    dish = fill(end, SAND) + glow(29, 23, 27, CREAM) + stroke(end, TIMBER_DARK, 1.5)
     return card(width, height, CREAM, fill(box(0, 16, width, 2.5), SAND_DARK, 0.7) + rail + dish, edge=OUTLINE)
 
 
@@ -104,16 +103,16 @@ def report_tile(width, height):
 
 def essence_counter(width, height):
     end = f"M{width} 0H134Q126 {height / 2} 134 {height}H{width}z"
-    night = fill(end, shade(ESSENCE, 0.62)) + glow(160, 30, 34, ESSENCE, 0.8) + line(end, OUTLINE, 1.5)
-    shadow = moved(fill(end, ESSENCE, 0.35), -3, 0)
+    night = fill(end, shade(ESSENCE, 0.62)) + glow(160, 30, 34, ESSENCE, 0.8) + stroke(end, OUTLINE, 1.5)
+    shadow = at(-3, 0, fill(end, ESSENCE, 0.35))
     stars = sparkle(139, 14, 4) + sparkle(182, 44, 3.5) + sparkle(181, 13, 2.5)
     return card(width, height, CREAM, shadow + night + stars, 10, OUTLINE) + place(part("essence"), 160, 29, 50)
 
 
 def altar_card(width, height):
     niche = f"M13 {height - 16}V76Q13 13 97 11Q181 13 181 76V{height - 16}z"
-    sky = fill(niche, SAND, 0.7) + inside(niche, glow(97, 98, 84, CREAM))
-    return card(width, height, CREAM, scrollwork(width, height) + sky + line(niche, SAND_DARK, 1.5), 12)
+    sky = fill(niche, SAND, 0.7) + clip(niche, glow(97, 98, 84, CREAM))
+    return card(width, height, CREAM, scrollwork(width, height) + sky + stroke(niche, SAND_DARK, 1.5), 12)
 
 
 def price_block(width, height):
@@ -138,18 +137,18 @@ def outgrown_cover(width, height):
     outline = pillow(0, 0, width, height, 10, 0.4)
     spokes = "M0 0L58 9M0 0L46 32M0 0L27 49M0 0L7 60"
     threads = "".join(
-        f'<g transform="scale({size})">{line("M52 8Q40 15 41 29Q27 30 24 44Q12 42 6 54", WHITE, 1 / size)}</g>'
+        f'<g transform="scale({size})">{stroke("M52 8Q40 15 41 29Q27 30 24 44Q12 42 6 54", WHITE, 1 / size)}</g>'
         for size in (0.4, 0.7, 1)
     )
-    web = f'<g transform="matrix(-1 0 0 1 {width - 2} 2)">{line(spokes, WHITE, 1)}{threads}</g>'
-    return fill(outline, mix(OUTLINE, IRON, 0.5), 0.55) + inside(outline, faded(web, 0.55))
+    web = f'<g transform="matrix(-1 0 0 1 {width - 2} 2)">{stroke(spokes, WHITE, 1)}{threads}</g>'
+    return fill(outline, mix(OUTLINE, IRON, 0.5), 0.55) + clip(outline, faint(0.55, web))
 
 
 def progress_bar(width, height):
     return (
         fill(box(0, 0, width, height, 3), GO)
         + fill(box(0, 0, width, height - 1.5, 2), GO_LIGHT)
-        + line(f"M4 1.6H{width - 4}", WHITE, 1, 0.5)
+        + stroke(f"M4 1.6H{width - 4}", WHITE, 1, 0.5)
     )
 
 
@@ -185,4 +184,4 @@ SURFACES = {
 
 def pictures():
     for name, (width, height, draw) in SURFACES.items():
-        yield picture(name, width, height, draw(width, height))
+        yield Picture(name, width, height, draw(width, height))

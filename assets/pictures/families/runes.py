@@ -1,6 +1,7 @@
 """The nine rune stones, the empty socket and the pouch that an unopened set comes in."""
 
-from items.paths import moved, oval, pill, spiral, star, symmetric
+from geometry import star
+from items.paths import moved, oval, pill, spiral, symmetric
 from items.shapes import Painter, ball, line, paired, patch, placed, plate, rod, solid
 from palette import ELEMENTS, SAND, mix
 from picture import Picture

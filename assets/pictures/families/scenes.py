@@ -4,8 +4,9 @@ from random import Random
 
 from picture import Picture
 from scenery import land, lettering, mines, portals, title, works
-from scenery.brush import at, join, shadow
+from scenery.brush import shadow
 from scenery.land import HEIGHT, WIDTH
+from svg import at, join
 
 MINES = (mines.basic, mines.jungle, mines.rocky, mines.meadow, mines.mushroom, mines.northern, mines.crystal)
 

@@ -4,9 +4,11 @@ A track or thumb of any length is joined from the top and the bottom of its pict
 as long as the longest bar and the same all the way between their ends.
 """
 
-from interface.drawing import box, hollow, inked, line, solid
-from interface.materials import BRASS, CREAM, SLATE, key, picture
-from palette import TIMBER, light, shade
+from interface.drawing import box, hollow, solid
+from interface.materials import key
+from palette import BRASS, CREAM, SLATE, TIMBER, light, shade
+from picture import Picture
+from svg import inked, stroke
 
 WIDTH = 30
 LENGTH = 340
@@ -19,7 +21,7 @@ def pictures():
         for direction, arrow in ARROWS.items():
             for state, face in (("", colour), ("_hover", light(colour, 0.15)), ("_pressed", colour)):
                 drawing = key(1, 1, WIDTH - 2, WIDTH - 2, face, state == "_pressed", inked(arrow, CREAM))
-                yield picture(f"scroll_{direction}{state}{bar}", WIDTH, WIDTH, drawing)
+                yield Picture(f"scroll_{direction}{state}{bar}", WIDTH, WIDTH, drawing)
         track = box(5, 1, WIDTH - 10, LENGTH - 2, 8)
-        yield picture(f"scroll_bg{bar}", WIDTH, LENGTH, hollow(track, shade(colour, 0.3)) + line(track))
-        yield picture(f"scroll_main{bar}", WIDTH, LENGTH, solid(box(3, 1, WIDTH - 6, LENGTH - 2, 8), BRASS, 3.5))
+        yield Picture(f"scroll_bg{bar}", WIDTH, LENGTH, hollow(track, shade(colour, 0.3)) + stroke(track))
+        yield Picture(f"scroll_main{bar}", WIDTH, LENGTH, solid(box(3, 1, WIDTH - 6, LENGTH - 2, 8), BRASS, 3.5))

@@ -2,27 +2,15 @@
 
 from random import Random
 
-from palette import CRYSTAL, ESSENCE, GOLD, IRON, OUTLINE, WHITE, light, shade
+from geometry import oval, points_of, polar
+from palette import (
+    CRYSTAL, ESSENCE, GOLD, IRON, OAK, OUTLINE, REFUSE, STEEL_DARK, STEEL_DULL, TIMBER_DARK, WHITE, light, shade,
+)
 from picture import Picture
 from scenery import creatures, land, plants, works
-from scenery.brush import (
-    at,
-    bolder,
-    clip,
-    cord,
-    fade,
-    fill,
-    glow,
-    inked,
-    join,
-    mirrored,
-    rivet,
-    shadow,
-    solid,
-    sparkle,
-    stroke,
-)
-from scenery.geometry import box, oval, points_of, polar
+from scenery.brush import bolder, cord, fade, glow, rivet, shadow, solid, sparkle
+from scenery.geometry import box
+from svg import at, clip, fill, inked, join, mirrored, stroke
 
 HEIGHT = 120
 ROCK = "#9A8E92"
@@ -45,8 +33,8 @@ def kitty(rng):
 
 def tool_box(rng):
     red = "#D0452F"
-    spanner = solid("M-4 0V-38C-16-44-13-58-6-61V-50H6V-61C13-58 16-44 4-38V0Z", works.STEEL, depth=2)
-    hammer = solid(box(-3.5, -50, 7, 50), works.WOOD, depth=2) + solid(
+    spanner = solid("M-4 0V-38C-16-44-13-58-6-61V-50H6V-61C13-58 16-44 4-38V0Z", STEEL_DULL, depth=2)
+    hammer = solid(box(-3.5, -50, 7, 50), OAK, depth=2) + solid(
         "M-14-58H6Q16-56 19-45Q12-50 6-47H-14Z", "#8794AC", depth=2
     )
     return join(
@@ -57,7 +45,7 @@ def tool_box(rng):
         at(22, -24, hammer, turn=22, scale=0.9),
         solid("M-48-40H48L44-2H-44Z", red, stroke("M-32-12H32", shade(red, 0.4), 1.6)),
         solid(box(-52, -45, 104, 11, 3), light(red, 0.12), depth=2),
-        mirrored(solid("M45.5-16L44-2H30Q32-14 45.5-16Z", works.STEEL, depth=1.5, edge=1.6), rivet(43, -39.5)),
+        mirrored(solid("M45.5-16L44-2H30Q32-14 45.5-16Z", STEEL_DULL, depth=1.5, edge=1.6), rivet(43, -39.5)),
         solid(box(-9, -40, 18, 20, 4), GOLD, fill(oval(0, -31, 2.6) + box(-1, -31, 2, 7, 0), OUTLINE), depth=2),
     )
 
@@ -112,11 +100,11 @@ def tower(rng):
         mirrored(works.beam(rng, (22, -76), (22, -44), 5, edge=1.5)),
         at(4, -59, telescope, turn=-16),
         solid(
-            box(-28, -56, 56, 15), works.WOOD, stroke("M-17-56v15M-6-56v15M6-56v15M17-56v15", "#5E3B1A", 1.1), depth=2
+            box(-28, -56, 56, 15), OAK, stroke("M-17-56v15M-6-56v15M6-56v15M17-56v15", TIMBER_DARK, 1.1), depth=2
         ),
         solid(
             "M0-98Q12-82 35-73Q0-68-35-73Q-12-82 0-98Z",
-            "#C8402F",
+            REFUSE,
             stroke("M0-98L-12-70M0-98L10-70", "#7A2420", 1.1),
             depth=3,
         ),
@@ -136,17 +124,17 @@ def excavator(rng):
         cord("M6-36L-14-70", "#D5DDEA", 2.6),
         cord("M6-36L-3-52", IRON, 5),
         (land.nugget(rng, *lump) for lump in points_of("-70,-42,7 -80,-34,6.5 -66,-33,6 -50,-6,6 -38,-4,4")),
-        solid(bucket, works.DARK_STEEL, depth=3),
+        solid(bucket, STEEL_DARK, depth=3),
         rivet(-58, -39, 2.8),
         rivet(-28, -82, 2.8),
         solid(box(44, -52, 42, 28, 7), yellow, stroke("M64-44h14M64-39h14M64-34h14", OUTLINE, 1.6)),
         solid("M6-24V-48L16-74H48Q53-74 53-68V-24Z", yellow, stroke("M38-38h7", OUTLINE, 2)),
         inked("M13-47L20-67H46V-47Z", "#8FDCF8", 1.6),
         stroke("M24-51l8-12M31-51l4-6", WHITE, 2),
-        solid(box(13, -78, 42, 6, 3), "#C8402F", depth=1.5),
+        solid(box(13, -78, 42, 6, 3), REFUSE, depth=1.5),
         solid(box(-8, -25, 96, 24, 16), "#3A3F50", depth=2),
         stroke(box(-5, -22.5, 90, 19, 14), "#7C88A0", 1.2),
-        (solid(oval(x, -13, 7), works.STEEL, rivet(x, -13, 2.2, GOLD), depth=1.5, edge=1.4) for x in range(6, 80, 17)),
+        (solid(oval(x, -13, 7), STEEL_DULL, rivet(x, -13, 2.2, GOLD), depth=1.5, edge=1.4) for x in range(6, 80, 17)),
     )
 
 

@@ -1,9 +1,8 @@
-"""Outlines and the ways to paint them. Outlines are SVG path data; painters return SVG elements."""
+"""The interface's own outlines and ways to paint them: crisp, and cheap in bytes."""
 
-import math
-import zlib
-
+from geometry import oval, polar, polygon
 from palette import OUTLINE, WHITE, light, shade
+from svg import at, clip, fill, mirrored, stroke
 
 GLOW_RINGS = (0.92, 0.76, 0.6, 0.44)
 
@@ -33,85 +32,28 @@ def pillow(x, y, width, height, radius, bulge=1.2):
     )
 
 
-def oval(x, y, radius_x, radius_y=None):
-    arc = f"a{radius_x} {radius_y or radius_x} 0 1 1"
-    return f"M{x - radius_x} {y}{arc} {2 * radius_x} 0{arc} {-2 * radius_x} 0z"
-
-
-def polygon(points):
-    return "M" + "L".join(f"{x:.2f} {y:.2f}" for x, y in points) + "z"
-
-
-def polar(x, y, radius, degrees):
-    """The point `radius` away from (x, y), clockwise from straight up."""
-    return x + radius * math.sin(math.radians(degrees)), y - radius * math.cos(math.radians(degrees))
-
-
-def star(x, y, radii, points):
-    """A star whose corners lie at `radii` from the centre, in turn, `points` times round."""
-    corners = radii * points
-    return polygon(polar(x, y, radius, 360 * i / len(corners)) for i, radius in enumerate(corners))
-
-
-def _id(*content):
-    return f"ui{zlib.crc32(repr(content).encode()):x}"
-
-
-def fill(path, colour, opacity=1):
-    return f'<path d="{path}" fill="{colour}" opacity="{opacity}"/>'
-
-
-def line(path, colour=OUTLINE, width=None, opacity=1):
-    """Without a width, the line is as heavy as the outlines around it."""
-    weight = f' stroke-width="{width}"' if width else ""
-    return f'<path d="{path}" fill="none" stroke="{colour}"{weight} opacity="{opacity}"/>'
-
-
-def inked(path, colour):
-    """One flat colour inside an outline."""
-    return fill(path, colour) + line(path)
-
-
 def cord(path, colour, width, border=2):
     """A thick line with an outline of its own."""
-    return line(path, OUTLINE, width + 2 * border) + line(path, colour, width)
-
-
-def inside(path, body):
-    name = _id(path)
-    return f'<clipPath id="{name}"><path d="{path}"/></clipPath><g clip-path="url(#{name})">{body}</g>'
-
-
-def moved(body, x, y):
-    return f'<g transform="translate({x} {y})">{body}</g>'
-
-
-def faded(body, opacity):
-    return f'<g opacity="{opacity}">{body}</g>'
-
-
-def mirrored(body, width):
-    """`body` and its reflection in the middle of `width`."""
-    return f'{body}<g transform="matrix(-1 0 0 1 {width} 0)">{body}</g>'
+    return stroke(path, OUTLINE, width + 2 * border) + stroke(path, colour, width)
 
 
 def in_corners(body, width, height):
     """`body`, drawn for the top left corner, in all four."""
-    top = mirrored(body, width)
+    top = mirrored(body, width=width)
     return f'{top}<g transform="matrix(1 0 0 -1 0 {height})">{top}</g>'
 
 
 def solid(path, colour, depth=5, detail=""):
     """An outlined form in three tones, lit from the top left. `detail` is painted on its surface."""
-    lit = fill(path, light(colour, 0.45)) + moved(fill(path, colour), depth * 1.3, depth * 1.7)
-    tones = fill(path, shade(colour, 0.28)) + moved(inside(path, lit), -depth * 0.75, -depth)
-    return inside(path, tones + detail) + line(path)
+    lit = fill(path, light(colour, 0.45)) + at(depth * 1.3, depth * 1.7, fill(path, colour))
+    tones = fill(path, shade(colour, 0.28)) + at(-depth * 0.75, -depth, clip(path, lit))
+    return clip(path, tones + detail) + stroke(path)
 
 
 def hollow(path, colour, depth=2.5, detail=""):
     """A recess, whose top left wall casts a shadow."""
-    floor = moved(fill(path, colour), depth * 0.6, depth)
-    return inside(path, fill(path, shade(colour, 0.25)) + floor + detail)
+    floor = at(depth * 0.6, depth, fill(path, colour))
+    return clip(path, fill(path, shade(colour, 0.25)) + floor + detail)
 
 
 def glow(x, y, radius, colour, opacity=1):
@@ -124,14 +66,14 @@ def rays(x, y, radius, count, colour, opacity=1):
     """A wheel of `count` beams."""
     step = 360 / count
     beams = "".join(
-        polygon([(x, y), polar(x, y, radius, step * (i - 0.25)), polar(x, y, radius, step * (i + 0.25))])
+        polygon([(x, y), *(polar(step * (i + side) - 90, radius, centre=(x, y)) for side in (-0.25, 0.25))])
         for i in range(count)
     )
     return fill(beams, colour, opacity)
 
 
 def glint(path, width=3):
-    return line(path, WHITE, width, 0.85)
+    return stroke(path, WHITE, width, 0.85)
 
 
 def sparkle(x, y, radius, colour=WHITE):
@@ -159,10 +101,6 @@ def lettering(text, x, y, size, colour=WHITE, border=2):
         f'<g font-family="Manrope" font-weight="800" font-size="{size}" text-anchor="middle">'
         f"{layer(border * 0.7, edge)}{layer(0, edge)}{layer(0, face)}</g>"
     )
-
-
-def part(name):
-    return f'<use href="#part-{name}"/>'
 
 
 def place(motif, x, y, size, turn=0, weight=2):

@@ -2,23 +2,16 @@
 
 import random
 
-from interface.drawing import fill, glint, hollow, inside, line, moved, oval, pillow, polygon, solid
-from palette import GO, GOLD, OUTLINE, PARCHMENT, STONE, TIMBER, TIMBER_DARK, WHITE, light, mix, shade
-from picture import Picture
+from geometry import oval, polygon
+from interface.drawing import glint, hollow, pillow, solid
+from palette import (
+    BRASS, CREAM, GO, GOLD, OUTLINE, PARCHMENT, STEEL, STONE, TIMBER, TIMBER_DARK, WHITE, light, mix, shade,
+)
+from svg import at, clip, fill, stroke
 
-CREAM = "#FFF8E3"
-OAK = "#B07436"
-STEEL = "#B4BFD0"
-BRASS = "#FFBE2E"
-# Button faces. White reads on each at 4.5 : 1 or better.
+# Button faces. White reads on each, and on the palette's SLATE, at 4.5 : 1 or better.
 GREEN = mix(GO, "#08652A", 0.45)
-SLATE = "#4B6189"
 ASH = "#646874"
-
-
-def picture(name, width, height, body):
-    """A picture whose outlines are two units wide unless they say otherwise."""
-    return Picture(name, width, height, f'<g stroke-width="2">{body}</g>')
 
 
 def rivet(x, y, radius=2.2, colour=STEEL):
@@ -43,7 +36,7 @@ def grain(x, y, width, height, spacing=5, opacity=0.3):
                 f"t{length / 2:.1f} 0"
             )
             start += length + chance.uniform(10, 45)
-    return line("".join(strokes), OUTLINE, 0.9, opacity)
+    return stroke("".join(strokes), OUTLINE, 0.9, opacity)
 
 
 def deckle(x, y, width, height):
@@ -72,15 +65,15 @@ def card(width, height, colour=CREAM, detail="", radius=8, edge=TIMBER_DARK):
     """A thick, light tile. `detail` is painted on its face."""
     outline = pillow(1, 1, width - 2, height - 2, radius, 0.4)
     face = fill(outline, colour) + detail
-    sheen = line(f"M{radius} 3.4H{width - radius}", WHITE, 1.4, 0.55)
+    sheen = stroke(f"M{radius} 3.4H{width - radius}", WHITE, 1.4, 0.55)
     thickness = fill(outline, mix(colour, "#B9812F", 0.55))
-    return inside(outline, thickness + moved(inside(outline, moved(face, 0, 4)), 0, -4) + sheen) + line(outline, edge)
+    return clip(outline, thickness + at(0, -4, clip(outline, at(0, 4, face))) + sheen) + stroke(outline, edge)
 
 
 def well(x, y, width, height, colour=PARCHMENT, detail="", radius=6):
     """A recess in a card."""
     outline = pillow(x, y, width, height, radius, 0.3)
-    return hollow(outline, colour, 1.8, detail) + line(outline, shade(colour, 0.4), 1, 0.7)
+    return hollow(outline, colour, 1.8, detail) + stroke(outline, shade(colour, 0.4), 1, 0.7)
 
 
 def key(x, y, width, height, colour, pressed=False, emblem="", texture="", radius=None):
@@ -98,15 +91,15 @@ def key(x, y, width, height, colour, pressed=False, emblem="", texture="", radiu
     bright = _brightened(colour)
     surface = (
         fill(face, bright)
-        + moved(fill(face, colour), 0, 3.4)
+        + at(0, 3.4, fill(face, colour))
         + fill(pillow(x + 4, y + 4.5, width - 8, (height - lip) * 0.4, radius * 0.6, 0.6), bright, 0.24)
         + texture
-        + line(face, bright, 4, 0.4)
+        + stroke(face, bright, 4, 0.4)
     )
     shine = glint(f"M{x + 4.6} {y + radius + 1}Q{x + 5} {y + 5} {x + radius + 2} {y + 4.6}", 1.8)
-    top = inside(face, surface) + ("" if pressed else shine)
+    top = clip(face, surface) + ("" if pressed else shine)
     base = fill(whole, shade(colour, 0.65 if pressed else 0.48))
-    return base + moved(top, 0, sink) + line(whole) + moved(emblem, 0, sink)
+    return base + at(0, sink, top) + stroke(whole) + at(0, sink, emblem)
 
 
 def _brightened(colour):
@@ -122,9 +115,9 @@ def timber(path, width, height, colour=TIMBER):
 def gold_band(path, width=3):
     """A raised gold moulding along `path`."""
     return (
-        line(path, OUTLINE, width + 3)
-        + line(path, shade(GOLD, 0.12), width)
-        + moved(line(path, light(BRASS, 0.5), width * 0.4), -width / 6, -width / 5)
+        stroke(path, OUTLINE, width + 3)
+        + stroke(path, shade(GOLD, 0.12), width)
+        + at(-width / 6, -width / 5, stroke(path, light(BRASS, 0.5), width * 0.4))
     )
 
 

@@ -1,10 +1,13 @@
 """The things that icons and buttons show. Each is drawn in a square of 100, for `place`."""
 
-from interface.drawing import (
-    box, cord, fill, glint, glow, inked, inside, line, mirrored, oval, part, place, polygon, solid, sparkle, star,
+from geometry import oval, polygon, star
+from interface.drawing import box, cord, glint, glow, place, solid, sparkle
+from interface.materials import rivet
+from palette import (
+    BRASS, CREAM, CRYSTAL, GO, GOLD, GO_LIGHT, IRON, OAK, OUTLINE, REFUSE, STEEL, STONE, TIMBER, TIMBER_DARK, WHITE,
+    light, shade,
 )
-from interface.materials import BRASS, CREAM, OAK, STEEL, rivet
-from palette import CRYSTAL, GO, GO_LIGHT, GOLD, IRON, OUTLINE, REFUSE, STONE, TIMBER, TIMBER_DARK, WHITE, light, shade
+from svg import clip, fill, inked, mirrored, part, stroke
 
 SKIN = "#F7B98A"
 BEARD = "#D2622A"
@@ -16,7 +19,7 @@ ESSENCE_FLAME = part("essence")
 def pickaxe(head=STEEL):
     """Upright; turn it to taste."""
     blade = "M1 43Q14 12 50 11Q86 12 99 43Q76 29 50 30Q24 29 1 43z"
-    grip = fill(box(40, 70, 20, 20), REFUSE) + line("M40 72l20 -4M40 79l20 -4M40 86l20 -4M40 93l20 -4", width=1.6)
+    grip = fill(box(40, 70, 20, 20), REFUSE) + stroke("M40 72l20 -4M40 79l20 -4M40 86l20 -4M40 93l20 -4", width=1.6)
     return (
         solid("M45 5Q50 1 55 5L56 88Q60 98 50 99Q40 98 44 88z", OAK, 3.4, grip)
         + solid(blade, head, 4.5, glint("M18 27Q26 19 36 17", 2.6))
@@ -31,17 +34,17 @@ def miner():
         "M20 50Q12 66 20 76Q20 86 31 88Q35 96 43 94Q50 102 57 94Q65 96 69 88Q80 86 80 76Q88 66 80 50"
         "Q76 63 68 63H32Q24 63 20 50z"
     )
-    curls = line("M29 76q1 5 5 7M43 86q0 3 2 5M71 76q-1 5 -5 7M57 86q0 3 -2 5", shade(BEARD, 0.4), 1.8)
+    curls = stroke("M29 76q1 5 5 7M43 86q0 3 2 5M71 76q-1 5 -5 7M57 86q0 3 -2 5", shade(BEARD, 0.4), 1.8)
     eyes = "".join(fill(oval(x, 52, 3.3, 4.4), OUTLINE) + fill(oval(x - 1, 50.4, 1.3), WHITE) for x in (37, 63))
-    cheeks = mirrored(fill(oval(29, 59, 5.5, 3.6), "#F0806A", 0.7), 100)
+    cheeks = mirrored(fill(oval(29, 59, 5.5, 3.6), "#F0806A", 0.7), width=100)
     mouth = "M40 71H60Q59 83 50 83Q41 83 40 71z"
     return (
-        mirrored(inked(oval(18, 53, 6, 7), SKIN), 100)
+        mirrored(inked(oval(18, 53, 6, 7), SKIN), width=100)
         + solid(box(21, 28, 58, 52, 18), SKIN, 3, fill(box(0, 28, 100, 18), shade(SKIN, 0.25)) + cheeks + eyes)
         + solid(beard, BEARD, 4.5, curls)
         + fill(mouth, OUTLINE)
-        + inside(mouth, fill(oval(50, 83, 6, 4.5), "#F0706A"))
-        + mirrored(inked("M50 63Q37 57 31 67Q28 71 23 70Q34 81 50 70z", light(BEARD, 0.18)), 100)
+        + clip(mouth, fill(oval(50, 83, 6, 4.5), "#F0706A"))
+        + mirrored(inked("M50 63Q37 57 31 67Q28 71 23 70Q34 81 50 70z", light(BEARD, 0.18)), width=100)
         + solid(oval(50, 60, 8, 6.5), "#F59672", 2.4)
         + solid("M17 38Q16 7 50 5Q84 7 83 38z", BRASS, 6, fill("M0 25H100V32H0z", TIMBER_DARK))
         + glint("M26 20Q29 14 35 11")
@@ -56,7 +59,7 @@ def miner():
 
 def overalls():
     """The miner's shoulders, in the lower half of the square."""
-    bib = mirrored(inked("M24 50h11l3 50h-11z", "#3E7FD0") + rivet(32, 84, 2.4, BRASS), 100)
+    bib = mirrored(inked("M24 50h11l3 50h-11z", "#3E7FD0") + rivet(32, 84, 2.4, BRASS), width=100)
     return solid("M5 96Q4 62 32 55H68Q96 62 95 96z", "#E5483C", 5, bib)
 
 
@@ -67,8 +70,8 @@ def nugget(colour=BRASS):
         + fill("M29 33L39 14L64 9L68 30L48 44zM7 62L15 38L29 33L33 54z", light(colour, 0.55))
         + fill("M64 9L82 25L84 42L68 30zM23 89L33 54L46 70L44 86z", shade(colour, 0.13))
         + fill("M84 42L95 56L87 80L62 91L44 86L46 70L70 62z", shade(colour, 0.3))
-        + line("M29 33L48 44M84 42L70 62L56 67", shade(colour, 0.5), 3)
-        + line(outline)
+        + stroke("M29 33L48 44M84 42L70 62L56 67", shade(colour, 0.5), 3)
+        + stroke(outline)
         + sparkle(46, 26, 11)
     )
 
@@ -83,10 +86,10 @@ def cart():
         + place(nugget("#E8794A"), 58, 38, 25, 60, 2.4)
         + place(nugget(), 35, 39, 22, 100, 2.4)
     )
-    planks = line("M10 58H90M10 69H90", TIMBER_DARK, 1.6)
-    straps = mirrored(inked("M22 44h9l3 38h-9z", STONE) + rivet(27.5, 58, 1.4), 100)
+    planks = stroke("M10 58H90M10 69H90", TIMBER_DARK, 1.6)
+    straps = mirrored(inked("M22 44h9l3 38h-9z", STONE) + rivet(27.5, 58, 1.4), width=100)
     wheels = "".join(
-        solid(oval(x, 83, 12), light(IRON, 0.12), 3) + line(oval(x, 83, 7), STONE, 1.6) + rivet(x, 83, 3, BRASS)
+        solid(oval(x, 83, 12), light(IRON, 0.12), 3) + stroke(oval(x, 83, 7), STONE, 1.6) + rivet(x, 83, 3, BRASS)
         for x in (31, 69)
     )
     return (
@@ -118,18 +121,17 @@ def anvil():
 
 def hammer():
     head = "M18 8L50 11L82 8Q87 26 82 44L50 41L18 44Q13 26 18 8z"
-    return solid(box(43, 2, 14, 96, 6), OAK, 3.5) + solid(head, STEEL, 5, line("M31 6V46M69 6V46", IRON, 3, 0.5))
+    return solid(box(43, 2, 14, 96, 6), OAK, 3.5) + solid(head, STEEL, 5, stroke("M31 6V46M69 6V46", IRON, 3, 0.5))
 
 
 def dollar_sign(colour):
-    return line("M64 36Q60 28 50 28Q36 28 36 39Q36 47 50 50Q65 53 65 62Q65 73 50 73Q38 73 34 64", colour, 11) + line(
-        "M50 16V85", colour, 6
-    )
+    curve = "M64 36Q60 28 50 28Q36 28 36 39Q36 47 50 50Q65 53 65 62Q65 73 50 73Q38 73 34 64"
+    return stroke(curve, colour, 11) + stroke("M50 16V85", colour, 6)
 
 
 def money_bag():
     cloth = "#E3B56B"
-    folds = line("M42 34q-7 6 -10 13M58 34q7 5 10 12", shade(cloth, 0.35), 2)
+    folds = stroke("M42 34q-7 6 -10 13M58 34q7 5 10 12", shade(cloth, 0.35), 2)
     return (
         solid("M39 30Q30 20 27 9Q35 4 42 10Q50 1 58 10Q66 4 74 9Q70 21 61 30z", cloth, 4)
         + solid("M39 29Q10 46 10 73Q10 95 50 95Q90 95 90 73Q90 46 61 29z", cloth, 8, folds)
@@ -143,9 +145,9 @@ def money_bag():
 def banknote():
     paper = "#7FD06A"
     outline = "M4 28Q28 20 50 26T96 24V72Q72 80 50 74T4 76z"
-    border = line("M13 35Q30 30 50 34T87 34V65Q70 70 50 66T13 66z", GO, 2)
+    border = stroke("M13 35Q30 30 50 34T87 34V65Q70 70 50 66T13 66z", GO, 2)
     seal = fill(oval(50, 50, 17), GO) + place(dollar_sign(CREAM), 50, 50, 40)
-    return solid(outline, paper, 4, border + seal + mirrored(fill(oval(23, 50, 3.5), GO), 100))
+    return solid(outline, paper, 4, border + seal + mirrored(fill(oval(23, 50, 3.5), GO), width=100))
 
 
 def coin():
@@ -155,9 +157,9 @@ def coin():
         inked(oval(53, 51, 42, 43), shade(GOLD, 0.3))
         + solid(oval(48, 50, 42, 43), BRASS, 5)
         + fill(face, "#D9820B")
-        + inside(face, fill(oval(51, 54, 31), GOLD))
-        + fill(star(50, 54, (25, 12), 5), "#C26F08")
-        + fill(star(48, 51, (25, 12), 5), "#FFF0A0")
+        + clip(face, fill(oval(51, 54, 31), GOLD))
+        + fill(star(5, 25, 12, centre=(50, 54)), "#C26F08")
+        + fill(star(5, 25, 12, centre=(48, 51)), "#FFF0A0")
         + glint("M15 38Q20 23 34 16", 4)
     )
 
@@ -171,10 +173,10 @@ def coin_stack(count):
         side = f"M{x - 40} {y}v13a40 15 0 0 0 80 0v-13z"
         drawing += (
             fill(side, GOLD)
-            + inside(side, fill(box(x + 16, y, 30, 34), shade(GOLD, 0.2)) + line(milling, "#B96A08", 3))
-            + line(side)
+            + clip(side, fill(box(x + 16, y, 30, 34), shade(GOLD, 0.2)) + stroke(milling, "#B96A08", 3))
+            + stroke(side)
             + inked(oval(x, y, 40, 15), light(BRASS, 0.35))
-            + line(oval(x, y, 25, 8), GOLD, 4)
+            + stroke(oval(x, y, 25, 8), GOLD, 4)
         )
     return drawing
 
@@ -182,10 +184,10 @@ def coin_stack(count):
 def gift():
     wrapping = "#E5483C"
     loop = solid("M50 30Q40 4 25 7Q14 12 21 24Q28 33 50 30z", BRASS, 4, fill("M48 29Q36 15 29 18Q30 26 48 29z", TIMBER))
-    ribbon = inked(box(41, 20, 18, 90), BRASS) + line("M46 20V100", light(BRASS, 0.6), 3)
+    ribbon = inked(box(41, 20, 18, 90), BRASS) + stroke("M46 20V100", light(BRASS, 0.6), 3)
     return (
         solid(box(15, 44, 70, 50, 6), wrapping, 6, ribbon + fill(box(0, 44, 100, 13), OUTLINE, 0.25))
-        + mirrored(loop, 100)
+        + mirrored(loop, width=100)
         + solid(box(8, 30, 84, 21, 5), light(wrapping, 0.1), 4, ribbon + glint("M15 37H28"))
         + solid(box(41, 20, 18, 14, 6), BRASS, 3)
     )
@@ -193,7 +195,7 @@ def gift():
 
 def chest():
     """Open, and full of gold."""
-    bands = mirrored(inked(box(17, 0, 10, 100), BRASS), 100)
+    bands = mirrored(inked(box(17, 0, 10, 100), BRASS), width=100)
     heap = "M12 56Q16 42 28 42Q34 30 48 33Q62 28 70 40Q85 40 88 56z"
     return (
         solid("M12 52L7 24Q8 7 26 7H74Q92 7 93 24L88 52z", OAK, 4, bands)
@@ -201,7 +203,7 @@ def chest():
         + glow(50, 42, 36, "#FFE97A", 0.9)
         + solid(heap, BRASS, 4)
         + "".join(place(coin(), x, y, 22, x, 1.6) for x, y in ((30, 49), (68, 47), (49, 42)))
-        + solid("M9 58H91L87 90Q86 94 82 94H18Q14 94 13 90z", OAK, 5, line("M0 72H100M0 83H100", TIMBER, 1.6) + bands)
+        + solid("M9 58H91L87 90Q86 94 82 94H18Q14 94 13 90z", OAK, 5, stroke("M0 72H100M0 83H100", TIMBER, 1.6) + bands)
         + solid(box(6, 53, 88, 10, 3), BRASS, 3)
         + solid("M40 56H60V72Q50 84 40 72z", STEEL, 3)
         + fill(oval(50, 65, 3.2) + "M48.5 66h3l1 7h-5z", OUTLINE)
@@ -209,13 +211,13 @@ def chest():
 
 
 def locked_chest():
-    bands = mirrored(inked(box(19, 0, 10, 100), BRASS), 100)
-    rivets = mirrored("".join(fill(oval(24, y, 1.5), TIMBER_DARK) for y in (28, 38, 63, 73, 83)), 100)
+    bands = mirrored(inked(box(19, 0, 10, 100), BRASS), width=100)
+    rivets = mirrored("".join(fill(oval(24, y, 1.5), TIMBER_DARK) for y in (28, 38, 63, 73, 83)), width=100)
     lid = "M8 50V40Q8 17 30 17H70Q92 17 92 40V50z"
     body = "M9 50H91L88 85Q87 90 82 90H18Q13 90 12 85z"
     return (
-        solid(body, OAK, 5, line("M0 66H100M0 78H100", TIMBER, 1.4) + bands)
-        + solid(lid, OAK, 4, line("M0 27H100M0 37H100", TIMBER, 1.4) + bands)
+        solid(body, OAK, 5, stroke("M0 66H100M0 78H100", TIMBER, 1.4) + bands)
+        + solid(lid, OAK, 4, stroke("M0 27H100M0 37H100", TIMBER, 1.4) + bands)
         + rivets
         + solid(box(5, 46, 90, 9, 3), BRASS, 3)
         + solid("M39 42H61V62Q50 75 39 62z", STEEL, 3)
@@ -224,7 +226,7 @@ def locked_chest():
 
 
 def stopwatch():
-    ticks = line("M50 31v4M50 83v-4M24 57h4M76 57h-4", IRON, 3)
+    ticks = stroke("M50 31v4M50 83v-4M24 57h4M76 57h-4", IRON, 3)
     return (
         inked(box(44, 10, 12, 12), STEEL)
         + solid(box(37, 4, 26, 10, 4), REFUSE, 3)
@@ -232,7 +234,7 @@ def stopwatch():
         + inked(oval(50, 57, 29), CREAM)
         + fill("M50 57V30A27 27 0 0 1 73 43z", light(CRYSTAL, 0.2))
         + ticks
-        + line("M50 57L67 46", REFUSE, 5)
+        + stroke("M50 57L67 46", REFUSE, 5)
         + fill(oval(50, 57, 4.5), OUTLINE)
     )
 
@@ -242,7 +244,7 @@ def bolt():
 
 
 def price_tag():
-    percent = line("M63 46L37 80", WHITE, 7) + line(oval(37, 51, 6.5) + oval(63, 75, 6.5), WHITE, 5.5)
+    percent = stroke("M63 46L37 80", WHITE, 7) + stroke(oval(37, 51, 6.5) + oval(63, 75, 6.5), WHITE, 5.5)
     return (
         solid("M44 6Q50 1 56 6L79 30V89Q79 96 72 96H28Q21 96 21 89V30z", "#E5483C", 5, percent)
         + inked(oval(50, 23, 6), CREAM)
@@ -254,14 +256,14 @@ def pointing_hand():
         "M31 54V13Q31 4 40 4Q49 4 49 13V36Q58 30 63 39Q72 35 76 45Q88 43 88 56V66Q88 78 79 85H39Q28 78 12 56"
         "Q8 48 15 45Q23 43 31 54z"
     )
-    return solid(outline, CREAM, 5, line("M49 36V52M63 39V54M76 45V57", width=3)) + solid(
+    return solid(outline, CREAM, 5, stroke("M49 36V52M63 39V54M76 45V57", width=3)) + solid(
         box(35, 81, 48, 15, 4), "#3E8FE0", 3.5
     )
 
 
 def clover():
     leaf = "M50 50Q22 34 27 16Q34 2 50 15Q66 2 73 16Q78 34 50 50z"
-    vein = line("M50 44V25", light(GO_LIGHT, 0.5), 3)
+    vein = stroke("M50 44V25", light(GO_LIGHT, 0.5), 3)
     leaves = "".join(
         f'<g transform="rotate({turn} 50 50)">{solid(leaf, GO_LIGHT, 4, vein)}</g>' for turn in (45, 135, 225, 315)
     )
@@ -272,22 +274,22 @@ def burst():
     """The flash of a critical hit."""
     spikes = (48, 25, 39, 24)
     return (
-        inked(star(50, 50, spikes, 5), "#F2502C")
-        + fill(star(50, 50, tuple(radius * 0.72 for radius in spikes), 5), BRASS)
-        + fill(star(49, 49, (21, 11), 5), "#FFF8C9")
+        inked(star(5, *spikes, centre=(50, 50)), "#F2502C")
+        + fill(star(5, *(radius * 0.72 for radius in spikes), centre=(50, 50)), BRASS)
+        + fill(star(5, 21, 11, centre=(49, 49)), "#FFF8C9")
     )
 
 
 def shrine():
     """A gold bowl on a stepped stone pedestal, between two standing stones."""
     marble = "#B9BFD2"
-    carving = line("M17 44l4 6l-4 6l-4 -6zM17 63v.1M17 70v.1", CRYSTAL, 2)
+    carving = stroke("M17 44l4 6l-4 6l-4 -6zM17 63v.1M17 70v.1", CRYSTAL, 2)
     menhir = solid("M8 82L7 44Q9 30 18 26Q25 36 25 48L26 82z", STONE, 3, carving)
     return (
-        mirrored(menhir, 100)
-        + solid("M38 48H62Q59 62 66 76H34Q41 62 38 48z", marble, 3, inked(star(50, 64, (7, 4.5), 2), CRYSTAL))
-        + solid(box(24, 74, 52, 10, 3), marble, 2.4, line("M42 74v10M60 74v10", IRON, 1))
-        + solid(box(3, 82, 94, 13, 4), STONE, 2.6, line("M27 82v13M51 82v13M75 82v13", IRON, 1.2))
+        mirrored(menhir, width=100)
+        + solid("M38 48H62Q59 62 66 76H34Q41 62 38 48z", marble, 3, inked(star(2, 7, 4.5, centre=(50, 64)), CRYSTAL))
+        + solid(box(24, 74, 52, 10, 3), marble, 2.4, stroke("M42 74v10M60 74v10", IRON, 1))
+        + solid(box(3, 82, 94, 13, 4), STONE, 2.6, stroke("M27 82v13M51 82v13M75 82v13", IRON, 1.2))
         + solid("M28 36H72Q70 53 50 53Q30 53 28 36z", GOLD, 3)
         + solid(box(24, 32, 52, 7, 3.5), BRASS, 2)
     )
@@ -297,7 +299,7 @@ def hourglass():
     glass = "M26 14H74Q76 40 56 50Q76 60 74 86H26Q24 60 44 50Q24 40 26 14z"
     sand = fill("M20 30H80L53 52V66L80 84V90H20V84L47 66V52z", GOLD)
     caps = "".join(solid(box(16, y, 68, 13, 6), OAK, 4) for y in (4, 83))
-    return fill(glass, "#D5F4FF") + inside(glass, sand) + glint("M34 23Q34 33 40 39", 5) + line(glass) + caps
+    return fill(glass, "#D5F4FF") + clip(glass, sand) + glint("M34 23Q34 33 40 39", 5) + stroke(glass) + caps
 
 
 def faceted_star(colour):
@@ -307,4 +309,4 @@ def faceted_star(colour):
     for corner, next_corner, tone in zip(points, points[1:] + points[:1], tones):
         paint = light(colour, tone) if tone > 0 else shade(colour, -tone)
         facets += fill(polygon([(50, 53), corner, next_corner]), paint)
-    return fill(polygon(points), colour) + facets + line(polygon(points))
+    return fill(polygon(points), colour) + facets + stroke(polygon(points))

@@ -3,8 +3,9 @@
 The origin is the middle of the head and the haft runs down to y = 78. Roles: those of items.heads, and "haft".
 """
 
+from geometry import star
 from items.jewels import HEART
-from items.paths import moved, oval, pill, star, symmetric
+from items.paths import moved, oval, pill, symmetric
 from items.shapes import around, ball, cut, line, paired, patch, placed, plate, prism, rod, solid
 
 _FLAME = ("M2,-44 C6,-28 18,-26 20,-12 25,-15 27,-21 27,-26 46,2 36,41 0,41 -34,41 -42,8 -27,-17 -26,-10 -22,-6 -18,-5 "

@@ -4,7 +4,8 @@ An arm starts at the origin, where the haft passes through, and points to the ri
 stays in the picture while x - y is below 52. Roles: "head", "trim" and "gem".
 """
 
-from items.paths import moved, oval, pill, star
+from geometry import star
+from items.paths import moved, oval, pill
 from items.shapes import ball, cut, line, patch, placed, plate, prism, rod, solid
 
 _SPIKE = "M0,-10 C24,-11 44,0 55,23 40,11 22,7 0,9Z"

@@ -1,6 +1,7 @@
 """The forms of the precious metals: cut gems, then wonders. Sizes and roles are those of items.ores."""
 
-from items.paths import moved, oval, spiral, star, symmetric
+from geometry import star
+from items.paths import moved, oval, spiral, symmetric
 from items.shapes import around, ball, cut, glint, line, paired, patch, placed, plate, prism, rod, solid, sparkle
 
 HEART = symmetric("M0,-20 11,-34 29,-34 42,-18 40,3 22,24 0,40")

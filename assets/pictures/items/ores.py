@@ -3,7 +3,8 @@
 Each stays within 44 units of the origin and is made of a "body" and an "accent".
 """
 
-from items.paths import moved, oval, spiral, star, symmetric
+from geometry import star
+from items.paths import moved, oval, spiral, symmetric
 from items.shapes import around, ball, cut, glint, line, patch, placed, plate, prism, rod, solid, sparkle
 
 _BOULDER = "M-40,8 -31,-19 -8,-35 20,-30 38,-8 41,19 22,35 -24,34Z"

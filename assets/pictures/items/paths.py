@@ -6,24 +6,13 @@ Paths use absolute M, L, Q, C and Z only and write every point as "x,y". Angles 
 import math
 import re
 
+from geometry import line, points_of, polar, xy
+
 _POINT = re.compile(r"(-?[\d.]+),(-?[\d.]+)")
 
 
-def points_of(path):
-    return [(float(x), float(y)) for x, y in _POINT.findall(path)]
-
-
 def _written(points):
-    return " ".join(f"{x:.2f},{y:.2f}" for x, y in points)
-
-
-def polygon(points):
-    return f"M{_written(points)}Z"
-
-
-def polar(radius, angle):
-    """The point `radius` from the origin; angle 0 is straight up."""
-    return radius * math.sin(math.radians(angle)), -radius * math.cos(math.radians(angle))
+    return " ".join(map(xy, points))
 
 
 def moved(path, x=0, y=0, turn=0, scale=1, flip=False):
@@ -46,6 +35,7 @@ def symmetric(half):
 
 
 def oval(x, y, rx, ry=None, turn=0):
+    """Made of curves, since arcs cannot be moved point by point."""
     ry = ry or rx
     kx, ky = rx * 0.552, ry * 0.552
     half = [(0, -ry), (kx, -ry), (rx, -ky), (rx, 0), (rx, ky), (kx, ry), (0, ry)]
@@ -59,14 +49,6 @@ def pill(x, y, width, height, turn=0):
     return moved(symmetric("C" + _written(half)), x, y, turn)
 
 
-def star(tips, *radii):
-    """A polygon that runs through `radii` once for each tip. One radius gives a regular polygon."""
-    corners = tips * len(radii)
-    return polygon(polar(radii[i % len(radii)], 360 * i / corners) for i in range(corners))
-
-
 def spiral(inner, outer, turns):
     steps = round(turns * 32)
-    return "M" + _written(
-        polar(inner * (outer / inner) ** (i / steps), 360 * turns * i / steps) for i in range(steps + 1)
-    )
+    return line(polar(360 * turns * i / steps - 90, inner * (outer / inner) ** (i / steps)) for i in range(steps + 1))

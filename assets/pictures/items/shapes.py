@@ -8,9 +8,11 @@ the painter is given one. Its `marks` are shapes drawn on it and clipped to it.
 import math
 from dataclasses import dataclass, replace
 
+from geometry import edges, points_of, polygon
 from items.materials import colours_of, toned
-from items.paths import moved, oval, points_of, polygon, symmetric
+from items.paths import moved, oval, symmetric
 from palette import OUTLINE, PARCHMENT
+from svg import at, clip, define, faint, fill, inked, join, stops, stroke
 
 _TO_LIGHT = (-0.55, -0.83)
 
@@ -70,11 +72,10 @@ def cut(path, role, *marks, table=0.55, brilliant=False, contrast=0.55):
     """A clockwise polygon cut as a gem: a flat table, `table` times its size, in a ring of facets."""
     outer = list(dict.fromkeys(points_of(path)))
     cx, cy = (sum(axis) / len(outer) for axis in zip(*outer))
-    edges = list(zip(outer, outer[1:] + outer[:1]))
-    anchors = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in edges] if brilliant else outer
+    anchors = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in edges(outer)] if brilliant else outer
     inner = [(cx + (x - cx) * table, cy + (y - cy) * table - table) for x, y in anchors]
     faces = []
-    for i, (a, b) in enumerate(edges):
+    for i, (a, b) in enumerate(edges(outer)):
         outwards = (a, (a[0] + b[1] - a[1], a[1] - b[0] + a[0]))
         here, following = inner[i], inner[(i + 1) % len(inner)]
         if brilliant:
@@ -137,11 +138,11 @@ class Painter:
 
     def __init__(self, size, outline, relief, **materials):
         self.size, self.outline, self.relief, self.materials = size, outline, relief, materials
-        self._definitions = {}
+        self._gradients = {}
 
     def figure(self, shapes, rim=0):
         """The drawing inside one bold outline. A pale `rim` beyond that lifts it off dark ground."""
-        pale = f'<g opacity=".5">{self._silhouette(shapes, PARCHMENT, self.outline + rim)}</g>' if rim else ""
+        pale = faint(0.5, self._silhouette(shapes, PARCHMENT, self.outline + rim)) if rim else ""
         return pale + self._silhouette(shapes, OUTLINE, self.outline) + self.paint(shapes)
 
     def paint(self, shapes):
@@ -154,8 +155,8 @@ class Painter:
         """A glow that fills the picture and fades out before its edge, with `rays` beams in it."""
         colours = colours_of(self.materials.get(role, role))
         colour, radius = colours[len(colours) // 2], self.size / 2
-        fade = self._define(
-            "radialGradient", f'gradientUnits="userSpaceOnUse" cx="0" cy="0" r="{radius}"',
+        fade = self._gradient(
+            "radialGradient", f'cx="0" cy="0" r="{radius}"',
             f'<stop offset=".15" stop-color="{toned(colour, 0.6)}"/>'
             f'<stop offset=".62" stop-color="{toned(colour, 0.15)}" stop-opacity=".55"/>'
             f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/>')
@@ -165,46 +166,38 @@ class Painter:
 
     def finish(self, *layers):
         """The picture's body, from what the other methods returned."""
-        definitions = "".join(
-            f'<{tag} id="d{number}" {attributes}>{content}</{tag}>'
-            for (tag, attributes, content), number in self._definitions.items())
-        middle = self.size / 2
-        return f'<defs>{definitions}</defs><g transform="translate({middle} {middle})">{"".join(layers)}</g>'
+        return join(self._gradients.values(), at(self.size / 2, self.size / 2, layers))
 
-    def _define(self, *element):
-        return f"url(#d{self._definitions.setdefault(element, len(self._definitions))})"
+    def _gradient(self, tag, placing, *content):
+        definition, url = define(tag, f'gradientUnits="userSpaceOnUse" {placing}', content)
+        self._gradients[url] = definition
+        return url
 
     def _colour(self, role, tone):
         colours = [toned(colour, max(-1, min(1, tone))) for colour in colours_of(self.materials.get(role, role))]
         if len(colours) == 1:
             return colours[0]
         reach = self.size * 0.24
-        return self._define(
-            "linearGradient", f'gradientUnits="userSpaceOnUse" x1="{-reach}" y1="{-reach}" x2="{reach}" y2="{reach}"',
-            "".join(f'<stop offset="{i / (len(colours) - 1):.2f}" stop-color="{colour}"/>'
-                    for i, colour in enumerate(colours)))
-
-    def _clipped(self, path, content):
-        clip = self._define("clipPath", "", f'<path d="{path}"/>')
-        return f'<g clip-path="{clip}">{content}</g>'
+        return self._gradient(
+            "linearGradient", f'x1="{-reach}" y1="{-reach}" x2="{reach}" y2="{reach}"', stops(colours))
 
     def _silhouette(self, shapes, colour, width):
         return "".join(
-            _stroke(shape.path, colour, shape.width + 2 * width) if shape.kind == "rod"
-            else _stroke(shape.path, colour, 2 * width, fill=colour)
+            stroke(shape.path, colour, shape.width + 2 * width) if shape.kind == "rod"
+            else inked(shape.path, colour, 2 * width, colour)
             for shape in shapes if shape.kind in ("solid", "plate", "rod"))
 
     def _outlined(self, shape, surface):
-        edge = _stroke(shape.path, OUTLINE, self.outline * 1.1)
-        return edge + self._clipped(shape.path, surface + self.paint(shape.marks))
+        edge = stroke(shape.path, OUTLINE, self.outline * 1.1)
+        return edge + clip(shape.path, surface + self.paint(shape.marks))
 
     def _fill(self, path, shape, lift=0):
-        return f'<path d="{path}" fill="{self._colour(shape.role, shape.tone + lift)}"/>'
+        return fill(path, self._colour(shape.role, shape.tone + lift))
 
     def _solid(self, shape):
         dx, dy = (axis * self.relief * shape.width for axis in _TO_LIGHT)
         unlit = moved(shape.path, -dx * 0.55, -dy * 0.55)
-        body = self._clipped(moved(shape.path, dx, dy), self._fill(unlit, shape))
+        body = clip(moved(shape.path, dx, dy), self._fill(unlit, shape))
         return self._outlined(shape, self._fill(shape.path, shape, 0.48) + self._fill(unlit, shape, -0.38) + body)
 
     def _plate(self, shape):
@@ -213,23 +206,19 @@ class Painter:
     def _rod(self, shape):
         ridge = moved(shape.path, *(axis * shape.width * 0.18 for axis in _TO_LIGHT))
         crest = moved(shape.path, *(axis * shape.width * 0.28 for axis in _TO_LIGHT))
-        return _stroke(shape.path, OUTLINE, shape.width + self.outline * 1.1) + "".join(
-            _stroke(path, self._colour(shape.role, shape.tone + lift), shape.width * share)
+        return stroke(shape.path, OUTLINE, shape.width + self.outline * 1.1) + "".join(
+            stroke(path, self._colour(shape.role, shape.tone + lift), shape.width * share)
             for path, lift, share in ((shape.path, -0.35, 1), (ridge, 0, 0.64), (crest, 0.5, 0.25)))
 
     def _patch(self, shape):
         return self._fill(shape.path, shape)
 
     def _line(self, shape):
-        return _stroke(shape.path, self._colour(shape.role, shape.tone), shape.width)
+        return stroke(shape.path, self._colour(shape.role, shape.tone), shape.width)
 
     def _facet(self, shape):
         start, end, *corners = points_of(shape.path)
         dx, dy = end[0] - start[0], end[1] - start[1]
         squareness = (dx * _TO_LIGHT[0] + dy * _TO_LIGHT[1]) / math.hypot(dx, dy)
         colour = self._colour(shape.role, shape.tone * squareness)
-        return _stroke(polygon(corners), colour, 0.3, fill=colour)
-
-
-def _stroke(path, colour, width, fill="none"):
-    return f'<path d="{path}" fill="{fill}" stroke="{colour}" stroke-width="{width:.2f}"/>'
+        return inked(polygon(corners), colour, 0.3, colour)

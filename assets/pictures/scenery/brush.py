@@ -1,63 +1,19 @@
-"""Path data in, SVG out: the house style of outline, three tones and a light at the top left.
-
-Wherever a function takes `content`, that is any nesting of SVG strings, lists and generators.
-"""
+"""Path data in, SVG out: the scenery's style of outline, three tones and a light at the top left."""
 
 import re
-import zlib
 
-from palette import OUTLINE, WHITE, light, mix, shade
-
-from .geometry import edges, normal, oval, polygon
+from geometry import edges, oval, polygon
+from palette import OUTLINE, SHADOW, WHITE, light, mix, shade
+from scenery.geometry import normal
+from svg import at, clip, define, fill, identifier, inked, join, stops, stroke
 
 LAMPLIGHT = "#FFC453"
-
-
-def join(*content):
-    return "".join(part if isinstance(part, str) else join(*part) for part in content)
-
-
-def _id(*key):
-    """Equal definitions get equal ids, so repeating one does no harm."""
-    return f"d{zlib.crc32(repr(key).encode()):08x}"
-
-
-def at(x, y, *content, scale=1, turn=0, flip=False):
-    transform = f"translate({x:.1f} {y:.1f}) rotate({turn:.1f}) scale({-scale if flip else scale:.3f} {scale:.3f})"
-    return f'<g transform="{transform}">{join(content)}</g>'
-
-
-def mirrored(*content):
-    """The content and its reflection in x = 0."""
-    drawn = join(content)
-    return drawn + at(0, 0, drawn, flip=True)
-
-
-def clip(path, *content):
-    name = _id(path)
-    return f'<clipPath id="{name}"><path d="{path}"/></clipPath><g clip-path="url(#{name})">{join(content)}</g>'
 
 
 def haze(colour, share, *content):
     """The content seen through air, or lying in shadow: all its colours move towards `colour`."""
     tinted = re.sub(r'(?<=")#[0-9A-F]{6}(?=")', lambda found: mix(found[0], colour, share), join(content))
-    return re.sub(r'(id="|url\(#)', rf"\1{_id(colour, share)}", tinted)
-
-
-def fill(path, colour, opacity=1):
-    return f'<path d="{path}" fill="{colour}" fill-opacity="{opacity:.2f}"/>'
-
-
-def stroke(path, colour=OUTLINE, width=2, opacity=1):
-    return f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width:.1f}" stroke-opacity="{opacity:.2f}"/>'
-
-
-def faint(opacity, *content):
-    return f'<g opacity="{opacity}">{join(content)}</g>'
-
-
-def inked(path, colour, width=2, ink=OUTLINE):
-    return f'<path d="{path}" fill="{colour}" stroke="{ink}" stroke-width="{width:.1f}"/>'
+    return re.sub(r'(id="|url\(#)', rf"\1{identifier(colour, share)}", tinted)
 
 
 def cord(path, colour, width, edge=1.5):
@@ -85,29 +41,19 @@ def facets(outer, inner, bright, body, dark):
         yield inked(polygon([a, b, d, c]), tone, 0.4, tone)
 
 
-def _stops(stops):
-    """Each stop is a colour, or (colour, opacity); they are spread evenly."""
-    for i, stop in enumerate(stops):
-        colour, opacity = (stop, 1) if isinstance(stop, str) else stop
-        yield f'<stop offset="{i / (len(stops) - 1):.2f}" stop-color="{colour}" stop-opacity="{opacity:.2f}"/>'
-
-
-def fade(path, *stops):
+def fade(path, *colours):
     """Fills the path with a blend from top to bottom."""
-    name = _id("fade", stops)
-    blend = f'<linearGradient id="{name}" x2="0" y2="1">{join(_stops(stops))}</linearGradient>'
-    return blend + fill(path, f"url(#{name})")
+    blend, url = define("linearGradient", 'x2="0" y2="1"', stops(colours))
+    return blend + fill(path, url)
 
 
 def glow(x, y, radius, colour=LAMPLIGHT, strength=0.6, squash=1):
-    stops = [(colour, strength * share) for share in (1, 0.55, 0.2, 0)]
-    name = _id("glow", stops)
-    blend = f'<radialGradient id="{name}">{join(_stops(stops))}</radialGradient>'
-    return blend + fill(oval(x, y, radius, radius * squash), f"url(#{name})")
+    blend, url = define("radialGradient", "", stops([(colour, strength * share) for share in (1, 0.55, 0.2, 0)]))
+    return blend + fill(oval(x, y, radius, radius * squash), url)
 
 
 def shadow(x, y, radius, strength=0.28):
-    return fill(oval(x, y, radius, radius * 0.2), "#24142E", strength)
+    return fill(oval(x, y, radius, radius * 0.2), SHADOW, strength)
 
 
 def sparkle(x, y, size=6, colour=WHITE):
@@ -127,6 +73,6 @@ def scatter(rng, count, area, draw):
 
 def bolder(factor, *content):
     """The content with heavier outlines, for showing it small."""
-    return re.sub(
-        rf'(?<=stroke="{OUTLINE}" stroke-width=")[\d.]+', lambda found: f"{float(found[0]) * factor:.1f}", join(content)
-    )
+    widths = rf'(?<=stroke="{OUTLINE}" stroke-width=")[\d.]+'
+    drawn = re.sub(widths, lambda found: f"{float(found[0]) * factor:.2f}", join(content))
+    return f'<g stroke-width="{2 * factor}">{drawn}</g>'

@@ -1,9 +1,10 @@
 """The animals that live around the mines."""
 
+from geometry import oval
 from palette import GOLD, OUTLINE, WHITE, shade
-
-from .brush import at, cord, fill, inked, join, mirrored, shadow, solid, stroke
-from .geometry import oval, ribbon
+from scenery.brush import cord, shadow, solid
+from scenery.geometry import ribbon
+from svg import at, fill, inked, join, mirrored, stroke
 
 
 def _eye(x, y, size=2):

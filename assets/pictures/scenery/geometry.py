@@ -1,28 +1,12 @@
-"""Points in, SVG path data out."""
+"""The outlines that landscapes are made of: worn, uneven or flowing."""
 
 import math
 
-
-def xy(point):
-    return f"{point[0]:.1f} {point[1]:.1f}"
-
-
-def points_of(text):
-    """Reads "x,y x,y ...", the short way to write an outline by hand."""
-    return [tuple(map(float, pair.split(","))) for pair in text.split()]
+from geometry import edges, points_of, polar, polygon, xy
 
 
 def between(a, b, share):
     return tuple(p + (q - p) * share for p, q in zip(a, b))
-
-
-def polar(degrees, rx, ry=None, centre=(0, 0)):
-    angle = math.radians(degrees)
-    return centre[0] + rx * math.cos(angle), centre[1] + (ry or rx) * math.sin(angle)
-
-
-def edges(points):
-    return list(zip(points, points[1:] + points[:1]))
 
 
 def normal(a, b):
@@ -80,14 +64,6 @@ def ring(rng, centre, rx, ry, count, wobble=0.12):
     ]
 
 
-def line(points):
-    return "M" + "L".join(map(xy, points))
-
-
-def polygon(points):
-    return line(points) + "Z"
-
-
 def rounded(points, radius):
     """A polygon with its corners worn off."""
     corners = []
@@ -99,11 +75,6 @@ def rounded(points, radius):
 
 def box(x, y, width, height, radius=2):
     return rounded([(x, y), (x + width, y), (x + width, y + height), (x, y + height)], radius)
-
-
-def oval(x, y, rx, ry=None):
-    arc = f"A{rx:.1f} {ry or rx:.1f} 0 0 1 "
-    return f"M{xy((x - rx, y))}{arc}{xy((x + rx, y))}{arc}{xy((x - rx, y))}Z"
 
 
 def scallops(points, bulge=0.45):

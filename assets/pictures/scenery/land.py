@@ -2,25 +2,11 @@
 
 import math
 
+from geometry import line, oval, points_of, polar, polygon, xy
 from palette import GOLD, OUTLINE, WHITE, light, mix, shade
-
-from .brush import at, clip, facets, fade, faint, fill, glow, inked, join, scatter, shadow, solid, sparkle, stroke
-from .geometry import (
-    between,
-    box,
-    height_at,
-    line,
-    oval,
-    points_of,
-    polar,
-    polygon,
-    ring,
-    rounded,
-    scallops,
-    spaced,
-    spline,
-    xy,
-)
+from scenery.brush import facets, fade, glow, scatter, shadow, solid, sparkle
+from scenery.geometry import between, box, height_at, ring, rounded, scallops, spaced, spline
+from svg import at, clip, faint, fill, inked, join, stroke
 
 WIDTH, HEIGHT = 800, 480
 

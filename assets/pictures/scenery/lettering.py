@@ -2,11 +2,12 @@
 
 from itertools import cycle
 
+from geometry import oval, points_of, polygon
 from palette import CRYSTAL, GOLD, OUTLINE, WHITE
-
-from . import works
-from .brush import at, clip, facets, fade, fill, glow, inked, join, sparkle, stroke
-from .geometry import inset, oval, points_of, polygon
+from scenery import works
+from scenery.brush import facets, fade, glow, sparkle
+from scenery.geometry import inset
+from svg import at, clip, fill, inked, join, stroke
 
 # Chiselled capitals, 100 high: the clockwise outline, then the anticlockwise outline of any hole.
 CAPITALS = {

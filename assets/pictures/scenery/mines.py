@@ -5,12 +5,13 @@ rock behind the floating finds, and the mouth and the cart in the space that the
 Each scene is a list of layers from the back to the front.
 """
 
-from palette import CRYSTAL, ESSENCE, GOLD, WHITE, light, mix, shade
-
-from . import creatures, land, plants, portals, works
-from .brush import LAMPLIGHT, at, clip, fade, fill, glow, haze, inked, join, scatter, solid, sparkle, stroke
-from .geometry import edges, oval, points_of, polygon, rounded, spaced, spline
-from .portals import SNOW
+from geometry import edges, oval, points_of, polygon
+from palette import CRYSTAL, ESSENCE, GOLD, SHADOW, WHITE, light, mix, shade
+from scenery import creatures, land, plants, portals, works
+from scenery.brush import LAMPLIGHT, fade, glow, haze, scatter, solid, sparkle
+from scenery.geometry import rounded, spaced, spline
+from scenery.portals import SNOW
+from svg import at, clip, fill, inked, join, stroke
 
 MOUTH = (492, 298)
 TRACK = "497,258,9 495,278,22 490,302,38 470,336,50 420,384,66 340,438,86 240,500,108"
@@ -56,7 +57,7 @@ def _ground(rng, far, near, earth, grassy=True):
         ]
         if grassy
         else "",
-        glow(470, 298, 400, "#24142E", 0.55, 0.075),
+        glow(470, 298, 400, SHADOW, 0.55, 0.075),
     )
 
 

@@ -1,9 +1,10 @@
 """Everything that grows."""
 
-from palette import OUTLINE, TIMBER, WHITE, light, mix, shade
-
-from .brush import at, clip, cord, fade, fill, glow, inked, join, scatter, shadow, solid, stroke
-from .geometry import between, line, normal, oval, points_of, polar, ribbon, ring, scallops, spline, xy
+from geometry import line, oval, points_of, polar, xy
+from palette import OUTLINE, TIMBER, TIMBER_DARK, WHITE, light, mix, shade
+from scenery.brush import cord, fade, glow, scatter, shadow, solid
+from scenery.geometry import between, normal, ribbon, ring, scallops, spline
+from svg import at, clip, fill, inked, join, stroke
 
 SUNLIT = "#F2F58A"
 
@@ -178,7 +179,7 @@ def fern(colour, size=50):
 def palm(colour="#2FA352"):
     """About 210 high, leaning to the right."""
     spine = points_of("0,0,22 4,-60,15 18,-125,12 38,-180,10")
-    rings = (stroke(f"M{xy((x - 12, y - 3))}q12 8 24 2", "#5E3B1A", 1.4) for x, y, _ in spline(spine, 6))
+    rings = (stroke(f"M{xy((x - 12, y - 3))}q12 8 24 2", TIMBER_DARK, 1.4) for x, y, _ in spline(spine, 6))
     crown = (
         at(0, 0, frond(size, shade(colour, dim), 0.55), turn=turn if flip else -turn, flip=flip)
         for turn, size, dim in ((-32, 62, 0.3), (58, 62, 0.16), (24, 80, 0.06), (-4, 78, 0))

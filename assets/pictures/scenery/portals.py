@@ -2,12 +2,13 @@
 
 from itertools import cycle
 
-from palette import CRYSTAL, ESSENCE, GOLD, IRON, OUTLINE, TIMBER, WHITE, light, mix, shade
-
-from . import land, plants
-from .brush import LAMPLIGHT, at, clip, cord, fade, fill, glow, inked, join, mirrored, solid, sparkle, stroke
-from .geometry import box, oval, points_of, polar, rounded
-from .works import WOOD, beam, crystal, gem, lantern, pickaxe, plate
+from geometry import oval, points_of, polar
+from palette import CRYSTAL, ESSENCE, GOLD, IRON, OAK, OUTLINE, TIMBER, WHITE, light, mix, shade
+from scenery import land, plants
+from scenery.brush import LAMPLIGHT, cord, fade, glow, solid, sparkle
+from scenery.geometry import box, rounded
+from scenery.works import beam, crystal, gem, lantern, pickaxe, plate
+from svg import at, clip, fill, inked, join, mirrored, stroke
 
 SQUARE = "M-72 3L-66-130H66L72 3Z"
 ARCH = "M-68 3V-70A68 68 0 0 1 68-70V3Z"
@@ -42,7 +43,7 @@ def _hung_lanterns(reach, height, colour=LAMPLIGHT):
     return join(at(x, -height, cord("M0 0V12", IRON, 1.4, 0.9), at(0, 10, lantern(colour))) for x in (-reach, reach))
 
 
-def _frame(rng, colour=WOOD, flame=LAMPLIGHT):
+def _frame(rng, colour=OAK, flame=LAMPLIGHT):
     """Two braced posts before the gallery; the lintel is left to the caller."""
     return join(
         fill("M-96 0L-94-130H102L106 0Z", "#1A1026", 0.4),
@@ -71,10 +72,10 @@ def _arch(width, radius, count, block):
 
 def timbered(rng):
     """Posts and a lintel under a sign of crossed picks."""
-    planks = stroke("M-28-140V-196M-9-140V-196M10-140V-196M29-140V-196", shade(WOOD, 0.65), 1.2)
+    planks = stroke("M-28-140V-196M-9-140V-196M10-140V-196M29-140V-196", shade(OAK, 0.65), 1.2)
     return join(
         _frame(rng),
-        solid("M-52-144L-48-182Q0-204 48-182L52-144Z", shade(WOOD, 0.35), planks, depth=3),
+        solid("M-52-144L-48-182Q0-204 48-182L52-144Z", shade(OAK, 0.35), planks, depth=3),
         mirrored(at(-16, -149, pickaxe(), turn=48, scale=0.42)),
         beam(rng, (-118, -133), (118, -136), 25),
         plate(-68, -133, 22, 29),
@@ -143,7 +144,7 @@ def burrow(rng):
     """A round wooden arch grown over with roses."""
 
     def stave(path, centre):
-        return solid(path, shade(WOOD, rng.uniform(0, 0.15)), inked(oval(*centre, 2), IRON, 1), depth=3)
+        return solid(path, shade(OAK, rng.uniform(0, 0.15)), inked(oval(*centre, 2), IRON, 1), depth=3)
 
     garland = [polar(angle, 90, centre=(0, -70)) for angle in range(212, 335, 15)]
     return join(

@@ -1,28 +1,11 @@
 """The title scene: the miners' island at sunset. The top centre and the bottom centre stay quiet for buttons."""
 
-from palette import CRYSTAL, ESSENCE, GOLD, OUTLINE, TIMBER, WHITE, shade
-
-from . import land, lettering, plants, portals, works
-from .brush import (
-    at,
-    clip,
-    cord,
-    fade,
-    faint,
-    fill,
-    glow,
-    haze,
-    inked,
-    join,
-    mirrored,
-    rivet,
-    scatter,
-    shadow,
-    solid,
-    sparkle,
-    stroke,
-)
-from .geometry import box, oval, points_of, ribbon, xy
+from geometry import oval, points_of, xy
+from palette import CRYSTAL, ESSENCE, GOLD, OUTLINE, STEEL_DARK, TIMBER, WHITE, shade
+from scenery import land, lettering, plants, portals, works
+from scenery.brush import cord, fade, glow, haze, rivet, scatter, shadow, solid, sparkle
+from scenery.geometry import box, ribbon
+from svg import at, clip, faint, fill, inked, join, mirrored, stroke
 
 DUSK = "#E79A94"
 NIGHT = "#2A1A4A"
@@ -72,7 +55,7 @@ def _miner_head():
             ),
             solid("M-44-15Q-42-22-34-23Q0-31 34-23Q44-22 47-14Q0-25-44-15Z", "#E89A18", depth=2),
             glow(4, -40, 26, "#FFF2B0", 0.9),
-            solid(oval(4, -39, 12), works.DARK_STEEL, depth=2),
+            solid(oval(4, -39, 12), STEEL_DARK, depth=2),
             inked(oval(4.5, -39, 8), "#FFF8D0", 1.3),
             sparkle(4.5, -39, 15),
         ),

@@ -2,18 +2,17 @@
 
 import math
 
-from palette import CRYSTAL, GOLD, IRON, OUTLINE, TIMBER, WHITE, light, mix, shade
+from geometry import line, oval, points_of, polar, polygon, xy
+from palette import (
+    CRYSTAL, GOLD, IRON, OAK, OUTLINE, PARCHMENT, STEEL_DARK, STEEL_DULL, TIMBER, TIMBER_DARK, WHITE, light, mix, shade,
+)
+from scenery import land
+from scenery.brush import LAMPLIGHT, cord, fade, glow, rivet, shadow, solid, sparkle
+from scenery.geometry import box, ribbon, rounded, spline
+from svg import at, clip, fill, inked, join, stroke
 
-from . import land
-from .brush import LAMPLIGHT, at, clip, cord, fade, fill, glow, inked, join, rivet, shadow, solid, sparkle, stroke
-from .geometry import box, line, oval, points_of, polar, polygon, ribbon, rounded, spline, xy
 
-WOOD = "#B0743A"
-STEEL = "#A9B4C6"
-DARK_STEEL = "#5C6882"
-
-
-def beam(rng, start, end, width, colour=WOOD, edge=2):
+def beam(rng, start, end, width, colour=OAK, edge=2):
     """A hewn timber with grain and a knot."""
     length, half = math.dist(start, end), width / 2
     corners = [(0, -half), (length / 2, -half), (length, -half), (length, half), (length / 2, half), (0, half)]
@@ -44,7 +43,7 @@ def beam(rng, start, end, width, colour=WOOD, edge=2):
 
 def plate(x, y, width, height):
     bolts = (rivet(x + dx * (width / 2 - 4), y + dy * (height / 2 - 4), 1.5) for dx in (-1, 1) for dy in (-1, 1))
-    return solid(box(x - width / 2, y - height / 2, width, height), DARK_STEEL, depth=2, edge=1.6) + join(bolts)
+    return solid(box(x - width / 2, y - height / 2, width, height), STEEL_DARK, depth=2, edge=1.6) + join(bolts)
 
 
 def lantern(colour=LAMPLIGHT, metal=IRON, reach=58):
@@ -62,10 +61,10 @@ def lantern(colour=LAMPLIGHT, metal=IRON, reach=58):
     )
 
 
-def pickaxe(head=STEEL):
+def pickaxe(head=STEEL_DULL):
     """Stands on the end of its haft, 100 high."""
     blade = "M-46-68Q-30-96-6-97H6Q30-96 46-68Q26-82 6-82H-6Q-26-82-46-68Z"
-    grip = stroke("M-5-10l10-3M-5-16l10-3M-5-22l10-3M-5-28l10-3", "#5E3B1A", 1.6)
+    grip = stroke("M-5-10l10-3M-5-16l10-3M-5-22l10-3M-5-28l10-3", TIMBER_DARK, 1.6)
     return join(
         solid("M-4.5 0Q-3-50-4-103H4Q3-50 5 0Q0 3-4.5 0Z", "#C98B4A", grip, depth=2),
         solid(blade, head, stroke("M-34-82Q-24-92-10-93", WHITE, 1.6), depth=3),
@@ -173,7 +172,7 @@ def cart(rng, load=GOLD, jewels=(CRYSTAL, "#F0476B"), colour="#A8622E"):
         solid(front, colour, seams, depth=3),
         inked(side, shade(colour, 0.35)),
         stroke("M9-38L44-54M7-24L42-41", shade(colour, 0.7), 1.1),
-        cord("M-41-56L-35-15L5-12L40-30L44-65M9-53L5-12", DARK_STEEL, 4.2, 1.3),
+        cord("M-41-56L-35-15L5-12L40-30L44-65M9-53L5-12", STEEL_DARK, 4.2, 1.3),
         cord("M-45-58L10-54L47-68", "#8794AC", 6, 1.6),
         (rivet(x, y, 1.3) for x, y in points_of("-39,-57.5 -17,-56 6,-54.5 28,-61 -38,-36 7,-33 -35,-17 -15,-13.5")),
         wheel(37, -22, 7.5, 11.5),
@@ -206,13 +205,13 @@ def railway(rng, course, sleeper=TIMBER):
         top = ribbon([(x - 0.6, y - width * 0.3, width * 0.45) for x, y, width in rail])
         drawn += [
             at(2, 2, fill(ribbon(rail), OUTLINE, 0.35)),
-            inked(ribbon(rail), DARK_STEEL, 1.6),
+            inked(ribbon(rail), STEEL_DARK, 1.6),
             fill(top, "#D5DDEA"),
         ]
     return join(drawn)
 
 
-def barrel(colour=WOOD):
+def barrel(colour=OAK):
     body = "M-15-40Q-23-20-15-1Q0 5 15-1Q23-20 15-40Z"
     return join(
         shadow(5, 1, 24),
@@ -220,7 +219,7 @@ def barrel(colour=WOOD):
             body,
             colour,
             stroke("M-8-38Q-12-20-8 2M1-38V3M9-38Q13-20 9 2", shade(colour, 0.55), 1),
-            cord("M-21-31Q0-24 21-31M-21-12Q0-4 21-12", DARK_STEEL, 3.4, 1),
+            cord("M-21-31Q0-24 21-31M-21-12Q0-4 21-12", STEEL_DARK, 3.4, 1),
         ),
         inked(oval(0, -40, 15, 4.5), light(colour, 0.25), 1.8),
         stroke("M-9-41H10M-6-38.5H7", shade(colour), 0.8),
@@ -255,13 +254,13 @@ def signpost(rng):
             0,
             solid(arrow, "#D9A662", stroke("M8-57H20M-14-43H2", "#9A6A36", 0.9), depth=2.4, edge=1.8),
             gem(-10, -51, 7.5, CRYSTAL),
-            stroke("M3-50H16M7-54L3-50L7-46", "#5E3B1A", 2),
+            stroke("M3-50H16M7-54L3-50L7-46", TIMBER_DARK, 2),
             turn=4,
         ),
     )
 
 
-def fence(rng, posts, colour=WOOD):
+def fence(rng, posts, colour=OAK):
     feet = points_of(posts)
     rails = (
         beam(rng, (a[0] - 5, a[1] - lift), (b[0] + 5, b[1] - lift + rng.uniform(-2, 2)), 5.5, shade(colour, 0.12), 1.4)
@@ -275,7 +274,7 @@ def fence(rng, posts, colour=WOOD):
 
 
 def ladder(rng, height):
-    rungs = (beam(rng, (-12, -y), (12, -y + rng.uniform(-2, 2)), 4, WOOD, 1.3) for y in range(10, height - 4, 13))
+    rungs = (beam(rng, (-12, -y), (12, -y + rng.uniform(-2, 2)), 4, OAK, 1.3) for y in range(10, height - 4, 13))
     return join((beam(rng, (x, -height), (x, 0), 4.5, TIMBER, 1.4) for x in (-8, 8)), rungs)
 
 
@@ -286,12 +285,12 @@ def headframe(rng):
     return join(
         cord("M18-98L52 0", "#D9BC84", 1.2, 0.8),
         (beam(rng, *ends, 4.5, TIMBER, 1.4) for ends in struts),
-        cord(spokes, DARK_STEEL, 1.6, 0.9),
+        cord(spokes, STEEL_DARK, 1.6, 0.9),
         cord(oval(0, -92, 19), "#C8502F", 4),
         rivet(0, -92, 4, GOLD),
-        (beam(rng, (side * 11, -80), (side * 25, 0), 7, WOOD, 1.6) for side in (-1, 1)),
-        beam(rng, (-23, -45), (23, -45), 6, WOOD, 1.6),
-        beam(rng, (-22, -79), (22, -79), 7, WOOD, 1.6),
+        (beam(rng, (side * 11, -80), (side * 25, 0), 7, OAK, 1.6) for side in (-1, 1)),
+        beam(rng, (-23, -45), (23, -45), 6, OAK, 1.6),
+        beam(rng, (-22, -79), (22, -79), 7, OAK, 1.6),
     )
 
 
@@ -344,7 +343,7 @@ def campfire(rng):
 
 def tent(rng, colour="#D8542F"):
     """Lit from within, 120 wide."""
-    stripes = stroke("M6-68Q16-30 46 0M32-66Q42-30 70-4", "#F6E7C1", 8)
+    stripes = stroke("M6-68Q16-30 46 0M32-66Q42-30 70-4", PARCHMENT, 8)
     return join(
         shadow(16, 0, 74),
         solid("M-14-70Q16-62 46-66Q58-28 84-8L28 1Z", shade(colour, 0.12), stripes),
@@ -354,7 +353,7 @@ def tent(rng, colour="#D8542F"):
         cord("M-14-70V-92", TIMBER, 2.4),
         inked("M-12-92Q0-93 10-86Q0-86-12-80Z", GOLD, 1.4),
         land.cap(rng, points_of("-16,-70 16,-66 47,-67"), "#F2F8FF", 9, 12),
-        stroke("M-15-68L-70 4", "#5E3B1A", 1),
+        stroke("M-15-68L-70 4", TIMBER_DARK, 1),
     )
 
 
@@ -372,7 +371,7 @@ def beehive(rng):
         shadow(3, 0, 24),
         (beam(rng, (x, -14), (x * 1.2, 0), 5, TIMBER, 1.4) for x in (-13, 13)),
         coils,
-        beam(rng, (-24, -13), (24, -13), 5, WOOD, 1.4),
+        beam(rng, (-24, -13), (24, -13), 5, OAK, 1.4),
         fill("M-5-16C-5-26 5-26 5-16Z", OUTLINE),
     )
 
