@@ -187,4 +187,25 @@ TEST_F(FusionPage, WithAdvertsTheHundredAndTheEarlyFinishAreRewards) {
     EXPECT_THAT(texts(), IsSupersetOf({"100", "10", "Fuse", "Fuse"}));
 }
 
+TEST_F(FusionPage, InstantlyAnswersOnceItHasFadedInAndPaysOnlyOnce) {
+    open_fusion([] {
+        games::with_adverts();
+        Main::advert_service_connected = true;
+        L_essenc::gain(1, 10);
+    });
+    EXPECT_FALSE(sees(Text::Instantly));
+    tap(label(Text::Fuse));
+    wait(0.5);
+    tap(label(Text::Instantly));
+    EXPECT_EQ(runes(2), 0);
+
+    wait(0.6);
+    tap(label(Text::Instantly));
+    EXPECT_EQ(runes(2), 1);
+    EXPECT_FALSE(sees(Text::Instantly));
+    Main::place_ad = Placement::InstantFusion;
+    Main::onRewardGranted();
+    EXPECT_EQ(runes(2), 1);
+}
+
 }  // namespace

@@ -94,6 +94,7 @@ void fusions_with_adverts(Visitor& visitor) {
     visitor.play([] {
         give_three_kinds();
         games::with_adverts();
+        Main::advert_service_connected = true;
     });
     start_two_fusions(visitor);
     Main::place_ad = Placement::HundredRuneFusion;

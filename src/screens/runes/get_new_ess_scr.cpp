@@ -68,10 +68,15 @@ void get_new_ess_scr::add_runes() {
 }
 
 void get_new_ess_scr::add_foot() {
-    button_buy_again = &add_button(
-        {.look = kGreenButton, .at = {45, 320}, .label = Text::BuySameSetAgain, .label_size = 13, .on_click = [this] {
-             generate_new_ess();
-         }});
+    ButtonLook two_lines = kGreenButton;
+    two_lines.label_size = 13;
+    two_lines.label_margin = 14;
+    button_buy_again = &add_button({
+        .look = two_lines,
+        .at = {45, 320},
+        .label = Text::BuySameSetAgain,
+        .on_click = [this] { generate_new_ess(); },
+    });
     text_you_have_perl = &add_text({.box = {205, 316, 230, 46}, .size = 17});
     add_button(
         {.look = kSmallButton, .at = {505, 322}, .label = Text::Close, .on_click = [this] { set_visible(false); }});
