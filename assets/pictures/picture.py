@@ -4,9 +4,9 @@ import importlib
 import re
 from dataclasses import dataclass
 from pathlib import Path
-from xml.etree import ElementTree
 
-import palette
+import markup
+from svg import OUTLINE_WIDTH
 
 ROOT = Path(__file__).resolve().parent
 
@@ -30,25 +30,20 @@ class Picture:
 
     def svg(self):
         view_width, view_height = self.view or (self.width, self.height)
-        return _with_palette(
+        return (
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
             f'viewBox="0 0 {view_width} {view_height}" preserveAspectRatio="none" '
-            f'stroke-width="2" stroke-linejoin="round" stroke-linecap="round">'
+            f'stroke-width="{OUTLINE_WIDTH}" stroke-linejoin="round" stroke-linecap="round">'
             f"{_parts_used_by(self.body)}{self.body}</svg>"
         )
 
 
-def _with_palette(svg):
-    return re.sub(r"var\(--([a-z-]+)\)", lambda m: getattr(palette, m[1].upper().replace("-", "_")), svg)
-
-
 def _read(path):
     """The SVG file as a picture named after it."""
-    text = path.read_text(encoding="utf-8")
-    root = ElementTree.fromstring(text)
-    body = re.search(r"<svg\b[^>]*>(.*)</svg>", text, re.S)[1]
+    root = markup.parse(path)
     view = tuple(root.get("viewBox").split()[2:]) if root.get("viewBox") else None
-    return Picture(path.stem, int(root.get("width")), int(root.get("height")), body, view)
+    size = int(root.get("width")), int(root.get("height"))
+    return Picture(path.stem, *size, markup.plain_svg(root), view, indexed=root.get("data-indexed") == "true")
 
 
 def _parts_used_by(body):
@@ -58,7 +53,7 @@ def _parts_used_by(body):
     while pending:
         for name in re.findall(r'href="#part-([\w-]+)"', pending.pop()):
             if name not in found:
-                found[name] = _read(ROOT / "parts" / f"{name}.svg").body
+                found[name] = markup.plain_svg(markup.parse(ROOT / "parts" / f"{name}.svg"))
                 pending.append(found[name])
     return "".join(f'<defs><g id="part-{name}">{part}</g></defs>' for name, part in found.items())
 

@@ -1,12 +1,14 @@
 """Path data in, SVG elements out.
 
 Wherever a function takes `content`, that is any nesting of SVG strings, lists and generators.
-A line without a width is as heavy as the outlines around it: 2, unless a group says otherwise.
+A line without a width is as heavy as the outlines around it: OUTLINE_WIDTH, unless a group says otherwise.
 """
 
 import zlib
 
 from palette import OUTLINE
+
+OUTLINE_WIDTH = 2
 
 
 def join(*content):
@@ -49,9 +51,10 @@ def inked(path, colour, width=None, ink=OUTLINE):
     return f'<path d="{path}" fill="{colour}" {_pen(ink, width)}/>'
 
 
-def part(name):
-    """The drawing in parts/NAME.svg."""
-    return f'<use href="#part-{name}"/>'
+def part(name, **inherited):
+    """The drawing in parts/NAME.svg, with what it takes from its user: part("gem", fill=GOLD, stroke_width=1)."""
+    attributes = "".join(f' {key.replace("_", "-")}="{value}"' for key, value in inherited.items())
+    return f'<use href="#part-{name}"{attributes}/>'
 
 
 def clip(path, *content):

@@ -38,16 +38,9 @@ def free_coins():
     return light + contact_shadow(60, 110, 42) + place(motifs.chest(), 60, 73, 84) + flying
 
 
-def bonus_chest():
-    light = glow(80, 80, 80, GOLD, 0.6)
-    glints = sparkle(142, 26, 10) + sparkle(16, 40, 7)
-    return light + contact_shadow(80, 136, 64) + place(motifs.locked_chest(), 80, 80, 140) + glints
-
-
 def pictures():
     for name, (size, motif) in TOKENS.items():
         yield Picture(name, size, size, place(motif, size / 2, size / 2, size, weight=min(2, 0.7 + size / 40)))
     for number, stacks in enumerate(PILES, 1):
         yield Picture(f"coins_{number}", 100, 100, pile(stacks))
     yield Picture("award0", 120, 120, free_coins())
-    yield Picture("locked_chest", 160, 160, bonus_chest())

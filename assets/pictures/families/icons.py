@@ -3,12 +3,10 @@
 from families import runes
 from geometry import oval, polar, star
 from interface import motifs
-from interface.drawing import box, contact_shadow, cord, glow, hollow, lettering, pillow, place, rays, solid, sparkle
+from interface.drawing import box, contact_shadow, cord, glow, hollow, lettering, place, rays, solid, sparkle
 from interface.materials import gold_band, rivet
 from interface.motifs import ESSENCE_FLAME
-from palette import (
-    BRASS, CREAM, CRYSTAL, ELEMENTS, ESSENCE, GOLD, GO_LIGHT, IRON, OUTLINE, SLATE, STEEL, WHITE, light, mix, shade,
-)
+from palette import BRASS, CREAM, CRYSTAL, ELEMENTS, ESSENCE, GOLD, IRON, STEEL, WHITE, light, mix, shade
 from picture import Picture
 from svg import at, fill, mirrored, stroke
 
@@ -150,41 +148,13 @@ def fusion_ratio(taken, given):
     )
 
 
-def tick():
-    return solid(oval(20, 20, 17.5), GO_LIGHT, 3) + cord("M11.5 20.5L17.5 27L29 13", WHITE, 4.5, 1.6)
-
-
 def unknown_metal():
     return small(motifs.nugget(light(IRON, 0.25)), 15, 15, 32) + lettering("?", 15.5, 22.5, 19, CREAM, 1.1)
-
-
-def mute_slash():
-    """Dims the toggle and strikes it through."""
-    return fill(pillow(1, 1, 38, 38, 9.5, 0.8), OUTLINE, 0.3) + cord("M8 7L32 31", "#FF5240", 3, 1.3)
 
 
 def selection_frame(width, height, radius):
     corners = mirrored(rivet(5.5, 5.5, 2.2, CREAM) + rivet(5.5, height - 5.5, 2.2, CREAM), width=width)
     return gold_band(box(3.3, 3.3, width - 6.6, height - 6.6, radius), 3.6) + corners
-
-
-def altar_thumbnail():
-    outline = box(1, 1, 58, 58, 9)
-    return hollow(outline, "#E9D3A0", 3, glow(30, 30, 32, CREAM)) + stroke(outline)
-
-
-def prize_backing():
-    disc = oval(40, 40, 32)
-    dish = hollow(disc, "#FFE9A8", 3, glow(40, 40, 32, WHITE)) + stroke(disc, width=1.5)
-    return solid(oval(40, 40, 38.5), BRASS, 2.6) + dish
-
-
-def rune_disc():
-    disc = oval(60, 60, 51)
-    notches = "".join(sparkle(*polar(turn, 54.7, centre=(60, 60)), 3, SPARK) for turn in range(0, 360, 30))
-    night = glow(60, 60, 50, light(ESSENCE, 0.5))
-    dish = hollow(disc, shade(ESSENCE, 0.35), 3, night) + stroke(disc, width=1.5)
-    return solid(oval(60, 60, 58.5), SLATE, 2.4) + notches + dish
 
 
 def shine(colour, beams):
@@ -209,16 +179,10 @@ ICONS = {
     "icon3": (170, 170, medallion("#8A4FE8", altars())),
     "img_ess_10_1": (150, 40, fusion_ratio("10", "1")),
     "img_ess_100_10": (150, 40, fusion_ratio("100", "10")),
-    "buy_new_kirka_card_button_in_use": (40, 40, tick()),
-    "off_button": (40, 40, mute_slash()),
     "vopros_30": (30, 30, unknown_metal()),
-    "timer": (30, 30, small(motifs.hourglass(), 15, 15, 30)),
     "crit": (30, 30, small(motifs.burst(), 15, 15, 29)),
     "x10_button_active": (60, 45, selection_frame(60, 45, 8)),
     "ramka_70": (70, 70, selection_frame(70, 70, 9)),
-    "amulet_bt1_60": (60, 60, altar_thumbnail()),
-    "bg_jewel": (80, 80, prize_backing()),
-    "essence_bg": (120, 120, rune_disc()),
     "shine_jewel": (160, 160, shine(GOLD, 8)),
     "shine1": (160, 160, shine(CRYSTAL, 6)),
     "shine2": (160, 160, shine(ESSENCE, 7)),

@@ -1,4 +1,4 @@
-"""The mines with their thumbnails, the title scene and the logos."""
+"""The mines with their thumbnails, the title scene and the logo."""
 
 from random import Random
 
@@ -37,4 +37,3 @@ def pictures():
     yield Picture("preloader_fon", WIDTH, HEIGHT, title.scene(Random(1)))
     yield Picture("mine", 200, 160, at(24, 22, _entrance(Random(2)), scale=0.82), (400, 320), indexed=True)
     yield Picture("logo", 500, 104, at(54, 7, lettering.logo(), scale=0.57), indexed=True)
-    yield Picture("Duzeruzezadided", 500, 104, lettering.wordmark(), indexed=True)

@@ -2,9 +2,9 @@
 
 from geometry import oval, polar, polygon
 from palette import OUTLINE, WHITE, light, shade
-from svg import at, clip, fill, mirrored, stroke
+from svg import at, clip, fill, mirrored, part, stroke
 
-GLOW_RINGS = (0.92, 0.76, 0.6, 0.44)
+GLOW_RINGS = 4  # As many as parts/glow-rings.svg has.
 
 
 def box(x, y, width, height, radius=0):
@@ -57,9 +57,9 @@ def hollow(path, colour, depth=2.5, detail=""):
 
 
 def glow(x, y, radius, colour, opacity=1):
-    """Light that fades out at `radius` in flat rings, which take far fewer bytes than a gradient."""
-    ring_opacity = round(1 - (1 - 0.9 * opacity) ** (1 / len(GLOW_RINGS)), 3)
-    return "".join(fill(oval(x, y, round(radius * ring, 1)), colour, ring_opacity) for ring in GLOW_RINGS)
+    """Light that fades out at `radius` in flat rings, which add up to nearly `opacity` in the middle."""
+    ring_opacity = round(1 - (1 - 0.9 * opacity) ** (1 / GLOW_RINGS), 3)
+    return at(x, y, part("glow-rings", fill=colour, fill_opacity=ring_opacity), scale=radius)
 
 
 def rays(x, y, radius, count, colour, opacity=1):
@@ -77,12 +77,7 @@ def glint(path, width=3):
 
 
 def sparkle(x, y, radius, colour=WHITE):
-    waist = radius / 7
-    return fill(
-        f"M{x} {y - radius}Q{x + waist} {y - waist} {x + radius} {y}Q{x + waist} {y + waist} {x} {y + radius}"
-        f"Q{x - waist} {y + waist} {x - radius} {y}Q{x - waist} {y - waist} {x} {y - radius}z",
-        colour,
-    )
+    return at(x, y, part("glint", fill=colour), scale=radius)
 
 
 def contact_shadow(x, y, radius):

@@ -210,21 +210,6 @@ def chest():
     )
 
 
-def locked_chest():
-    bands = mirrored(inked(box(19, 0, 10, 100), BRASS), width=100)
-    rivets = mirrored("".join(fill(oval(24, y, 1.5), TIMBER_DARK) for y in (28, 38, 63, 73, 83)), width=100)
-    lid = "M8 50V40Q8 17 30 17H70Q92 17 92 40V50z"
-    body = "M9 50H91L88 85Q87 90 82 90H18Q13 90 12 85z"
-    return (
-        solid(body, OAK, 5, stroke("M0 66H100M0 78H100", TIMBER, 1.4) + bands)
-        + solid(lid, OAK, 4, stroke("M0 27H100M0 37H100", TIMBER, 1.4) + bands)
-        + rivets
-        + solid(box(5, 46, 90, 9, 3), BRASS, 3)
-        + solid("M39 42H61V62Q50 75 39 62z", STEEL, 3)
-        + fill(oval(50, 53, 3.4) + "M48.5 54h3l1 8h-5z", OUTLINE)
-    )
-
-
 def stopwatch():
     ticks = stroke("M50 31v4M50 83v-4M24 57h4M76 57h-4", IRON, 3)
     return (
@@ -293,13 +278,6 @@ def shrine():
         + solid("M28 36H72Q70 53 50 53Q30 53 28 36z", GOLD, 3)
         + solid(box(24, 32, 52, 7, 3.5), BRASS, 2)
     )
-
-
-def hourglass():
-    glass = "M26 14H74Q76 40 56 50Q76 60 74 86H26Q24 60 44 50Q24 40 26 14z"
-    sand = fill("M20 30H80L53 52V66L80 84V90H20V84L47 66V52z", GOLD)
-    caps = "".join(solid(box(16, y, 68, 13, 6), OAK, 4) for y in (4, 83))
-    return fill(glass, "#D5F4FF") + clip(glass, sand) + glint("M34 23Q34 33 40 39", 5) + stroke(glass) + caps
 
 
 def faceted_star(colour):

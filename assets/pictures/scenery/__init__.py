@@ -1,5 +1,5 @@
-"""Drawing code for the landscapes, the altars and the special shop's goods.
+"""Drawing code for the landscapes, the altars and two of the special shop's goods.
 
-Things that stand are drawn with their foot at the origin, so up is negative y; `brush.at` puts them in place.
+Things that stand are drawn with their foot at the origin, so up is negative y; `svg.at` puts them in place.
 Whatever varies takes a seeded `random.Random`, so every run draws the same picture.
 """

@@ -5,13 +5,13 @@ import re
 from geometry import edges, oval, polygon
 from palette import OUTLINE, SHADOW, WHITE, light, mix, shade
 from scenery.geometry import normal
-from svg import at, clip, define, fill, identifier, inked, join, stops, stroke
+from svg import OUTLINE_WIDTH, at, clip, define, fill, identifier, inked, join, part, stops, stroke
 
 LAMPLIGHT = "#FFC453"
 
 
 def haze(colour, share, *content):
-    """The content seen through air, or lying in shadow: all its colours move towards `colour`."""
+    """The content seen through air, or lying in shadow: its colours, bar those within parts, move towards `colour`."""
     tinted = re.sub(r'(?<=")#[0-9A-F]{6}(?=")', lambda found: mix(found[0], colour, share), join(content))
     return re.sub(r'(id="|url\(#)', rf"\1{identifier(colour, share)}", tinted)
 
@@ -22,11 +22,12 @@ def cord(path, colour, width, edge=1.5):
     return stroke(path, OUTLINE, width + 2 * edge) + stroke(path, colour, width) + shine
 
 
-def solid(path, colour, *detail, depth=4, edge=2, ink=OUTLINE):
+def solid(path, colour, *detail, depth=4, edge=None, ink=OUTLINE):
     """A rounded body in three tones, its outline heavier on the shaded side. `detail` is painted on it."""
     lit = clip(path, fill(path, light(colour)), at(depth * 1.6, depth * 1.8, fill(path, colour)))
+    weight = edge or OUTLINE_WIDTH
     return join(
-        at(edge * 0.2, edge * 0.3, stroke(path, ink, edge)),
+        at(weight * 0.2, weight * 0.3, stroke(path, ink, edge)),
         clip(path, fill(path, shade(colour)), at(-depth * 0.9, -depth * 0.9, lit), detail),
         stroke(path, ink, edge),
     )
@@ -57,7 +58,7 @@ def shadow(x, y, radius, strength=0.28):
 
 
 def sparkle(x, y, size=6, colour=WHITE):
-    return at(x, y, fill("M0-10Q1-1 8 0Q1 1 0 10Q-1 1-8 0Q-1-1 0-10Z", colour), scale=size / 10)
+    return at(x, y, part("sparkle", fill=colour), scale=size / 10)
 
 
 def rivet(x, y, size=1.8, colour="#C9D0DC"):
@@ -75,4 +76,4 @@ def bolder(factor, *content):
     """The content with heavier outlines, for showing it small."""
     widths = rf'(?<=stroke="{OUTLINE}" stroke-width=")[\d.]+'
     drawn = re.sub(widths, lambda found: f"{float(found[0]) * factor:.2f}", join(content))
-    return f'<g stroke-width="{2 * factor}">{drawn}</g>'
+    return f'<g stroke-width="{OUTLINE_WIDTH * factor}">{drawn}</g>'

@@ -1,9 +1,8 @@
 """The animals that live around the mines."""
 
 from geometry import oval
-from palette import GOLD, OUTLINE, WHITE, shade
+from palette import OUTLINE, WHITE, shade
 from scenery.brush import cord, shadow, solid
-from scenery.geometry import ribbon
 from svg import at, fill, inked, join, mirrored, stroke
 
 
@@ -71,36 +70,4 @@ def snail(shell="#F08A3C"):
         ),
         (inked(oval(x, y, 3.2), WHITE, 1) + _eye(x - 0.6, y, 1.5) for x, y in ((-25, -32), (-15, -33))),
         stroke("M-22-15q3 3 6 0", OUTLINE, 1),
-    )
-
-
-def kitten(fur="#F5A03C"):
-    """Sits, 96 high."""
-    stripe, cream = shade("#E8641F", 0.1), "#FFF3DC"
-    ear = solid("M9-80Q18-94 29-96Q34-82 29-68Z", fur, fill("M16-80Q21-88 26-89Q28-82 26-74Z", "#F58A9A"), depth=2)
-    face = join(
-        inked(oval(13, -61, 7, 8), "#7BD04A", 1.6),
-        fill(oval(12.6, -61, 4.8, 6.2), OUTLINE),
-        fill(oval(22, -51, 4.5, 2.6), "#F5707A", 0.7),
-        stroke("M0-52Q1-46 7-48", OUTLINE, 1.4),
-        stroke("M25-53l15-3M25-49l14 2", OUTLINE, 1),
-    )
-    head = "M0-85C20-85 31-74 32-60L36-55L32-53L34-48Q22-37 0-37Q-22-37-34-48L-32-53L-36-55L-32-60C-31-74-20-85 0-85Z"
-    return join(
-        shadow(4, 0, 40),
-        solid(
-            ribbon("16,-7,11 36,-11,11 44,-28,11 39,-43,9 42,-49,1"),
-            fur,
-            stroke("M32-20l16 6M36-30l16-1", stripe, 3.4),
-            depth=2.5,
-        ),
-        mirrored(solid(oval(19, -12, 11, 12), fur, stroke("M22-17h9M23-10h8", stripe, 2.6), depth=2.5)),
-        solid("M-15-44Q-23-20-16-1H16Q23-20 15-44Z", fur, fill(oval(0, -26, 9, 17), cream)),
-        mirrored(solid(oval(9, -4, 8.5, 5.5), cream, stroke("M7-4V1M12-4V1", OUTLINE, 1), depth=1.5, edge=1.7), ear),
-        cord("M-16-39Q0-29 16-39", "#D8402F", 4.5),
-        solid(head, fur, fill(oval(0, -46, 15, 10), cream), stroke("M0-86V-75M-9-85l1 8M9-85l-1 8", stripe, 3.2)),
-        mirrored(face),
-        (fill(oval(x - 2, -64, 2.4), WHITE) + fill(oval(x + 2, -58, 1.1), WHITE) for x in (-13, 13)),
-        inked("M-3.4-55H3.4L0-51Z", "#F5708A", 1.1),
-        solid(oval(0, -29, 5), GOLD, stroke("M0-28v4", OUTLINE, 1.2), depth=1.5, edge=1.4),
     )

@@ -1,9 +1,9 @@
-"""The game's logo and the studio's wordmark."""
+"""The game's logo."""
 
 from itertools import cycle
 
-from geometry import oval, points_of, polygon
-from palette import CRYSTAL, GOLD, OUTLINE, WHITE
+from geometry import points_of, polygon
+from palette import CRYSTAL, OUTLINE, WHITE
 from scenery import works
 from scenery.brush import facets, fade, glow, sparkle
 from scenery.geometry import inset
@@ -82,48 +82,4 @@ def logo():
         sparkle(300, 8, 15),
         sparkle(664, 28, 17),
         sparkle(466, 92, 10),
-    )
-
-
-# The wordmark's small letters as pen strokes on a baseline at 0, each with its advance.
-PEN_LETTERS = {
-    "B": ("M0 0V-60H17C39-60 39-33 15-33H0H19C45-33 45 0 19 0Z", 55),
-    "r": ("M0 0V-38M0-20Q4-39 22-38", 33),
-    "a": ("M35-38V0M35-19C35-45 0-45 0-19C0 7 35 7 35-19", 51),
-    "s": ("M25-35C8-44-8-30 8-22L18-17C34-7 14 6 0-3", 44),
-    "t": ("M5-54V-12Q5 2 20-1M-4-37H19", 35),
-    "o": ("M0-19C0-45 37-45 37-19C37 7 0 7 0-19Z", 50),
-    "v": ("M0-38L16 0L32-38", 45),
-    "e": ("M1-19H34C34-45 0-45 0-19C0 2 21 3 31-4", 51),
-    "l": ("M0-60V-10Q0 1 10 0", 0),
-}
-
-
-def wordmark():
-    """Brastovel beside its badge of a star over two peaks, for an orange ground. 500 by 104."""
-    x, word = 0, []
-    for letter in "Brastovel":
-        path, advance = PEN_LETTERS[letter]
-        word.append((x, path))
-        x += advance
-    layers = ((3.5, OUTLINE, 19), (0, OUTLINE, 19), (0, "#FFF8E4", 10.5))
-    disc = oval(50, 52, 44)
-    badge = clip(
-        disc,
-        fill(disc, "#24506E"),
-        fill("M40 100L70 46L104 100Z", "#4F9AB0"),
-        fill("M-4 100L38 34L84 100Z", "#FFF8E4"),
-        fill("M38 34L42 56L34 66L46 100H84Z", "#9CCAD4"),
-        sparkle(66, 28, 12, GOLD),
-    )
-    return join(
-        badge,
-        stroke(disc, OUTLINE, 9),
-        stroke(oval(50, 52, 41), "#FFF8E4", 2.5),
-        at(
-            116,
-            80,
-            (at(left, drop, stroke(path, colour, width)) for drop, colour, width in layers for left, path in word),
-            scale=0.985,
-        ),
     )

@@ -11,7 +11,7 @@ from scenery import creatures, land, plants, portals, works
 from scenery.brush import LAMPLIGHT, fade, glow, haze, scatter, solid, sparkle
 from scenery.geometry import rounded, spaced, spline
 from scenery.portals import SNOW
-from svg import at, clip, fill, inked, join, stroke
+from svg import at, clip, fill, inked, join, part, stroke
 
 MOUTH = (492, 298)
 TRACK = "497,258,9 495,278,22 490,302,38 470,336,50 420,384,66 340,438,86 240,500,108"
@@ -110,7 +110,7 @@ def basic(rng):
         at(220, 308, plants.bush(rng, "#4F9F3E"), scale=0.9),
         at(374, 308, works.barrel()),
         at(328, 308, works.crate(rng)),
-        at(292, 312, works.pickaxe(), scale=0.5, turn=18),
+        at(292, 312, part("camp-pickaxe"), scale=0.5, turn=18),
         land.boulder(rng, 600, 296, 40, 26, rock),
         land.boulder(rng, 624, 305, 22, 15, rock),
         at(704, 308, plants.bush(rng, "#4F9F3E", "#F0476B")),

@@ -7,8 +7,8 @@ from palette import CRYSTAL, ESSENCE, GOLD, IRON, OAK, OUTLINE, TIMBER, WHITE, l
 from scenery import land, plants
 from scenery.brush import LAMPLIGHT, cord, fade, glow, solid, sparkle
 from scenery.geometry import box, rounded
-from scenery.works import beam, crystal, gem, lantern, pickaxe, plate
-from svg import at, clip, fill, inked, join, mirrored, stroke
+from scenery.works import beam, crystal, gem, lantern, plate
+from svg import at, clip, fill, inked, join, mirrored, part, stroke
 
 SQUARE = "M-72 3L-66-130H66L72 3Z"
 ARCH = "M-68 3V-70A68 68 0 0 1 68-70V3Z"
@@ -76,7 +76,7 @@ def timbered(rng):
     return join(
         _frame(rng),
         solid("M-52-144L-48-182Q0-204 48-182L52-144Z", shade(OAK, 0.35), planks, depth=3),
-        mirrored(at(-16, -149, pickaxe(), turn=48, scale=0.42)),
+        mirrored(at(-16, -149, part("camp-pickaxe"), turn=48, scale=0.42)),
         beam(rng, (-118, -133), (118, -136), 25),
         plate(-68, -133, 22, 29),
         plate(68, -135, 22, 29),

@@ -5,7 +5,7 @@ from palette import CRYSTAL, ESSENCE, GOLD, OUTLINE, STEEL_DARK, TIMBER, WHITE, 
 from scenery import land, lettering, plants, portals, works
 from scenery.brush import cord, fade, glow, haze, rivet, scatter, shadow, solid, sparkle
 from scenery.geometry import box, ribbon
-from svg import at, clip, faint, fill, inked, join, mirrored, stroke
+from svg import at, clip, faint, fill, inked, join, mirrored, part, stroke
 
 DUSK = "#E79A94"
 NIGHT = "#2A1A4A"
@@ -84,7 +84,7 @@ def miner():
         solid("M-36-130C-54-110-54-72-45-48Q0-36 45-48C54-72 54-110 36-130Z", SHIRT, belt, depth=7),
         solid(box(-11, -70, 22, 18, 4), GOLD, inked(box(-5, -65, 10, 8), LEATHER, 1.3), depth=2),
         solid("M-34-130C-56-130-74-108-74-92C-72-76-52-76-46-88Q-38-100-34-130Z", SHIRT, depth=5),
-        at(-39, -70, works.pickaxe(), turn=-27, scale=1.2),
+        at(-39, -70, part("camp-pickaxe"), turn=-27, scale=1.2),
         solid(oval(-58, -93, 12, 14), "#EFE2C2", depth=3),
         at(-50, -95, _fist(), turn=-27, flip=True),
         at(1, -152, _miner_head(), turn=-4),

@@ -4,12 +4,12 @@ import math
 
 from geometry import line, oval, points_of, polar, polygon, xy
 from palette import (
-    CRYSTAL, GOLD, IRON, OAK, OUTLINE, PARCHMENT, STEEL_DARK, STEEL_DULL, TIMBER, TIMBER_DARK, WHITE, light, mix, shade,
+    CRYSTAL, GOLD, IRON, OAK, OUTLINE, PARCHMENT, STEEL_DARK, TIMBER, TIMBER_DARK, WHITE, light, mix, shade,
 )
 from scenery import land
 from scenery.brush import LAMPLIGHT, cord, fade, glow, rivet, shadow, solid, sparkle
 from scenery.geometry import box, ribbon, rounded, spline
-from svg import at, clip, fill, inked, join, stroke
+from svg import at, clip, fill, inked, join, part, stroke
 
 
 def beam(rng, start, end, width, colour=OAK, edge=2):
@@ -61,18 +61,6 @@ def lantern(colour=LAMPLIGHT, metal=IRON, reach=58):
     )
 
 
-def pickaxe(head=STEEL_DULL):
-    """Stands on the end of its haft, 100 high."""
-    blade = "M-46-68Q-30-96-6-97H6Q30-96 46-68Q26-82 6-82H-6Q-26-82-46-68Z"
-    grip = stroke("M-5-10l10-3M-5-16l10-3M-5-22l10-3M-5-28l10-3", TIMBER_DARK, 1.6)
-    return join(
-        solid("M-4.5 0Q-3-50-4-103H4Q3-50 5 0Q0 3-4.5 0Z", "#C98B4A", grip, depth=2),
-        solid(blade, head, stroke("M-34-82Q-24-92-10-93", WHITE, 1.6), depth=3),
-        solid(box(-7.5, -100, 15, 21, 3), shade(head, 0.3), depth=2),
-        rivet(0, -89, 2.2),
-    )
-
-
 def crystal(x, y, width, height, colour=CRYSTAL, turn=0, edge=1.8):
     w, shoulder = width / 2, -height + width * 0.75
     tip, left, right = (-w * 0.1, -height), (-w, shoulder), (w, shoulder + w * 0.2)
@@ -118,21 +106,7 @@ def crystals(colour=CRYSTAL, edge=1.6):
 
 def gem(x, y, size, colour, turn=0):
     """A cut stone, 2 x `size` wide."""
-    body = "M-10-3L-5.5-8.5H5.5L10-3L0 9.5Z"
-    return at(
-        x,
-        y,
-        fill(body, colour),
-        fill("M-10-3L-5.5-8.5L-3.5-3Z", light(colour, 0.85)),
-        fill("M-3.5-3L0-8.5L3.5-3Z", light(colour, 0.65)),
-        fill("M-5.5-8.5H0L-3.5-3Z", light(colour)),
-        fill("M-10-3H-3.5L0 9.5Z", light(colour, 0.35)),
-        fill("M10-3H3.5L0 9.5Z", shade(colour, 0.4)),
-        fill("M5.5-8.5L10-3H3.5Z", shade(colour, 0.15)),
-        stroke(body, OUTLINE, min(2, 19 / size)),
-        scale=size / 10,
-        turn=turn,
-    )
+    return at(x, y, part("gem", fill=colour, stroke_width=round(min(2, 19 / size), 2)), scale=size / 10, turn=turn)
 
 
 def wheel(x, y, rx, ry):
