@@ -77,7 +77,7 @@ def glint(path, width=3):
 
 
 def sparkle(x, y, radius, colour=WHITE):
-    return at(x, y, part("glint", fill=colour), scale=radius)
+    return at(x, y, part("interface-sparkle", fill=colour), scale=radius)
 
 
 def contact_shadow(x, y, radius):

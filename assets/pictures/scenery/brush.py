@@ -58,7 +58,7 @@ def shadow(x, y, radius, strength=0.28):
 
 
 def sparkle(x, y, size=6, colour=WHITE):
-    return at(x, y, part("sparkle", fill=colour), scale=size / 10)
+    return at(x, y, part("scenery-sparkle", fill=colour), scale=size / 10)
 
 
 def rivet(x, y, size=1.8, colour="#C9D0DC"):
