@@ -4,7 +4,7 @@
 #include "model/pickaxes/kirka.h"
 #include "screens/common/odds_block.h"
 #include "screens/common/pictures.h"
-#include "screens/runes/kirka_spisok_essen.h"
+#include "screens/runes/insertion/kirka_spisok_essen.h"
 
 namespace {
 

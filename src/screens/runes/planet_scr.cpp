@@ -7,10 +7,10 @@
 #include "screens/common/notice.h"
 #include "screens/common/page_frame.h"
 #include "screens/common/pictures.h"
-#include "screens/runes/buy_new_ess.h"
-#include "screens/runes/essenc_page_scr.h"
-#include "screens/runes/get_new_ess_scr.h"
-#include "screens/runes/kirka_page_scr.h"
+#include "screens/runes/fusion/essenc_page_scr.h"
+#include "screens/runes/insertion/kirka_page_scr.h"
+#include "screens/runes/sets/buy_new_ess.h"
+#include "screens/runes/sets/get_new_ess_scr.h"
 #include "widgets/text_tooltip.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "screens/runes/buy_new_ess_zone.h"
+#include "screens/runes/sets/buy_new_ess_zone.h"
 
-#include "screens/runes/buy_new_ess_item.h"
+#include "screens/runes/sets/buy_new_ess_item.h"
 
 namespace {
 

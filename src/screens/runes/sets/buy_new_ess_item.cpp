@@ -1,4 +1,4 @@
-#include "screens/runes/buy_new_ess_item.h"
+#include "screens/runes/sets/buy_new_ess_item.h"
 
 #include "core/q.h"
 #include "model/runes/rune_sets.h"

@@ -1,11 +1,11 @@
-#include "screens/runes/buy_new_ess.h"
+#include "screens/runes/sets/buy_new_ess.h"
 
 #include "core/q.h"
 #include "model/prestige/l_prestige.h"
 #include "model/runes/rune_sets.h"
 #include "screens/common/page_frame.h"
-#include "screens/runes/buy_new_ess_no_perl.h"
-#include "screens/runes/buy_new_ess_zone.h"
+#include "screens/runes/sets/buy_new_ess_no_perl.h"
+#include "screens/runes/sets/buy_new_ess_zone.h"
 
 namespace {
 

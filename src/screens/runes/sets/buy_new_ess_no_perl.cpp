@@ -1,4 +1,4 @@
-#include "screens/runes/buy_new_ess_no_perl.h"
+#include "screens/runes/sets/buy_new_ess_no_perl.h"
 
 #include "core/adverts.h"
 #include "core/q.h"

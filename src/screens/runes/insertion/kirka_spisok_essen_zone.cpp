@@ -1,7 +1,7 @@
-#include "screens/runes/kirka_spisok_essen_zone.h"
+#include "screens/runes/insertion/kirka_spisok_essen_zone.h"
 
 #include "model/runes/l_essenc.h"
-#include "screens/runes/kir_spis_es_item.h"
+#include "screens/runes/insertion/kir_spis_es_item.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/runes/kirka_planet_item.h"
+#include "screens/runes/insertion/kirka_planet_item.h"
 
 #include "core/adverts.h"
 #include "core/q.h"

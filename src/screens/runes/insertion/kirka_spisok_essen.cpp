@@ -1,4 +1,4 @@
-#include "screens/runes/kirka_spisok_essen.h"
+#include "screens/runes/insertion/kirka_spisok_essen.h"
 
 #include "core/adverts.h"
 #include "model/pickaxes/kirka.h"
@@ -8,7 +8,7 @@
 #include "screens/common/pictures.h"
 #include "screens/common/scene.h"
 #include "screens/pickaxes/buy_new_kirka_sprite.h"
-#include "screens/runes/kirka_spisok_essen_zone.h"
+#include "screens/runes/insertion/kirka_spisok_essen_zone.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "screens/runes/essenc_page_scr.h"
+#include "screens/runes/fusion/essenc_page_scr.h"
 
 #include "model/runes/fusion.h"
 #include "screens/common/notice.h"
 #include "screens/common/page_frame.h"
-#include "screens/runes/essenc_page_zone.h"
+#include "screens/runes/fusion/essenc_page_zone.h"
 
 void essenc_page_scr::InitScreen() {
     add_page_frame(*this, Text::FusionTitle, [this] { set_visible(false); });

@@ -1,4 +1,4 @@
-#include "screens/runes/essenc_page_item.h"
+#include "screens/runes/fusion/essenc_page_item.h"
 
 #include "core/adverts.h"
 #include "core/q.h"

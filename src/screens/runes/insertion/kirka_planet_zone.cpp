@@ -1,4 +1,4 @@
-#include "screens/runes/kirka_planet_zone.h"
+#include "screens/runes/insertion/kirka_planet_zone.h"
 
 #include "model/pickaxes/kirka.h"
 

@@ -3,7 +3,7 @@
 #include "model/counts.h"
 #include "screens/common/drag_list.h"
 #include "screens/common/every_nth.h"
-#include "screens/runes/essenc_page_item.h"
+#include "screens/runes/fusion/essenc_page_item.h"
 
 /// The fusion page's strip: a card for each kind of rune ever obtained, or a word on where runes come from.
 class essenc_page_zone final : public DragList {

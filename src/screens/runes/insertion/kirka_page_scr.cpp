@@ -1,10 +1,10 @@
-#include "screens/runes/kirka_page_scr.h"
+#include "screens/runes/insertion/kirka_page_scr.h"
 
 #include "model/runes/rune_slots.h"
 #include "screens/common/page_frame.h"
-#include "screens/runes/kirka_planet_item.h"
-#include "screens/runes/kirka_planet_zone.h"
-#include "screens/runes/kirka_spisok_essen.h"
+#include "screens/runes/insertion/kirka_planet_item.h"
+#include "screens/runes/insertion/kirka_planet_zone.h"
+#include "screens/runes/insertion/kirka_spisok_essen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/runes/get_new_ess_scr.h"
+#include "screens/runes/sets/get_new_ess_scr.h"
 
 #include "core/adverts.h"
 #include "core/q.h"

@@ -2,7 +2,7 @@
 
 #include "model/counts.h"
 #include "screens/common/drag_list.h"
-#include "screens/runes/kirka_planet_item.h"
+#include "screens/runes/insertion/kirka_planet_item.h"
 
 /// The insertion page's list. Each revealed pickaxe has a row, at the place of its number.
 class kirka_planet_zone final : public DragList {

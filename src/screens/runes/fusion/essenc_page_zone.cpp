@@ -1,4 +1,4 @@
-#include "screens/runes/essenc_page_zone.h"
+#include "screens/runes/fusion/essenc_page_zone.h"
 
 #include "model/runes/l_essenc.h"
 

@@ -1,4 +1,4 @@
-#include "screens/runes/kir_spis_es_item.h"
+#include "screens/runes/insertion/kir_spis_es_item.h"
 
 #include "core/q.h"
 #include "model/runes/l_essenc.h"
