@@ -6,12 +6,15 @@
 #include "screens/altars/price_line.h"
 #include "screens/common/page_frame.h"
 #include "screens/common/pictures.h"
+#include "screens/common/trim.h"
 
 namespace {
 
 /// Where things stand in a price block, which is 290 units wide.
 constexpr double kLineLeft = 10;
 constexpr double kPayLeft = 52;
+
+constexpr Rect kWindow{0, 0, 500, 340};
 
 Altar shown_altar() {
     return altar_prices::nomer_planet.value_or(Altar::Water);
@@ -48,10 +51,11 @@ void planet_page_amulet_buy::InitScreen() {
 
 void planet_page_amulet_buy::add_advert_free_layout() {
     Screen& panel = add_layer({70, 60});
-    panel.add_frame({.box = {0, 0, 500, 340}, .fill = colors::kParchment, .outline = colors::kDarkTimber});
-    panel.add_tint({2, 2, 496, 43}, colors::kTimber, 1);
-    panel.add_button({.look = kCross, .at = {1, 1}, .on_click = [this] { cross_button_click(); }});
-    caption_ = &panel.add_text({.box = {50, 4, 420, 38}, .size = 22, .color = colors::kWhite, .outlined = true});
+    panel.add_frame({.box = kWindow, .fill = colors::kParchment, .outline = colors::kDarkTimber});
+    panel.add_tint({2, 2, 496, 43}, colors::kDarkTimber, 1);
+    add_window_trim(panel, kWindow);
+    panel.add_button({.look = kCross, .at = {-3, -3}, .on_click = [this] { cross_button_click(); }});
+    caption_ = &panel.add_text({.box = {50, 8, 420, 35}, .size = 22, .color = colors::kWhite, .outlined = true});
     bonus = &panel.add_text({.box = {12, 47, 476, 62}, .size = 16});
     picture_ = &panel.add_image({}, {11, 126});
 

@@ -5,6 +5,7 @@
 #include "core/main_param.h"
 #include "core/shell.h"
 #include "runtime/display/tween.h"
+#include "screens/common/trim.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ constexpr double kTextMargin = 8;
 }  // namespace
 
 void help_scr_1::InitScreen() {
-    add_frame({.box = {20, 20, 600, 440}, .border = 5, .fill = colors::kParchment, .outline = colors::kTimber});
-    add_text({.box = {20, 26, 600, 40}, .text = Text::HowToPlay, .size = 24});
+    add_window(*this, {.box = {20, 20, 600, 440}, .border = 5, .fill = colors::kParchment, .outline = colors::kTimber});
+    add_text({.box = {20, 28, 600, 38}, .text = Text::HowToPlay, .size = 24});
     add_rows();
     add_image_in("logo", {224, 411, 192, 40});
     add_button({.look = kCross, .at = {580, 10}, .on_click = [this] { click_close(); }});
@@ -44,7 +45,7 @@ void help_scr_1::InitScreen() {
 
 void help_scr_1::add_rows() {
     for (const Row& row : kRows) {
-        add_frame({.box = {40, row.top, 560, row.height}, .fill = colors::kCream, .outline = colors::kTimber});
+        add_card(*this, {40, row.top, 560, row.height});
         add_image(row.icon, {row.icon_x, row.top - kIconRise});
         const Rect box{row.text_x + kTextMargin, row.top, row.text_width - 2 * kTextMargin, row.height};
         add_text({.box = box, .text = row.text, .size = row.text_size});

@@ -1,13 +1,14 @@
 #include "screens/rewards/bonus_12_hour.h"
 
 #include "screens/common/countdown.h"
+#include "screens/common/trim.h"
 
 void bonus_12_hour::InitScreen() {
     GiftFrame::InitScreen();
     countdown_ = &panel().add_hidden({});
     countdown_->add_text(
         {.box = {34, 60, 232, 80}, .text = Text::NextGiftIn, .size = 18, .vertical = VerticalAlign::Top});
-    countdown_->add_frame({.box = {40, 126, 220, 56}, .fill = colors::kCream, .outline = colors::kTimber});
+    add_card(*countdown_, {40, 126, 220, 56});
     countdown_->add_image("timer", {52, 139});
     text_timer = &countdown_->add_text({.box = {84, 128, 170, 52}, .size = 24});
 }

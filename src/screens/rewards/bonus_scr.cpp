@@ -1,5 +1,6 @@
 #include "screens/rewards/bonus_scr.h"
 
+#include "screens/common/trim.h"
 #include "screens/rewards/bonus_scr_award.h"
 
 void bonus_scr::InitScreen() {
@@ -16,7 +17,7 @@ void bonus_scr::InitScreen() {
 }
 
 void bonus_scr::add_chest(double x, Action on_click) {
-    add_frame({.box = {x, 80, 176, 196}, .fill = colors::kCream, .outline = colors::kTimber});
+    add_card(*this, {x, 80, 176, 196});
     add_button({.look = {"locked_chest"}, .at = {x + 8, 98}, .on_click = std::move(on_click)});
 }
 

@@ -1,14 +1,26 @@
 #include "screens/special_shop/real_market_scr.h"
 
+#include "screens/common/trim.h"
 #include "screens/special_shop/no_enouth_money.h"
 #include "screens/special_shop/rm_add_coins.h"
 #include "screens/special_shop/rm_scr_zone.h"
 #include "screens/special_shop/you_are_shure.h"
 
+namespace {
+
+void add_backing(Screen& layer) {
+    constexpr Rect kWindow{0, 0, 630, 400};
+    layer.add_frame({.box = kWindow, .border = 5, .fill = colors::kSand, .outline = colors::kDarkTimber});
+    layer.add_tint({5, 5, 620, 56}, colors::kDarkTimber, 1);
+    add_window_trim(layer, kWindow);
+}
+
+}  // namespace
+
 void Real_market_scr::InitScreen() {
     add_veil([this] { cross_click(); });
     // In a layer of its own, the backing keeps taps from the veil.
-    add({}).add_frame({.box = {0, 0, 630, 400}, .border = 5, .fill = colors::kSand, .outline = colors::kDarkTimber});
+    add_backing(add({}));
     add_header();
     add_shelves();
     add_tabs();
@@ -18,10 +30,9 @@ void Real_market_scr::InitScreen() {
 }
 
 void Real_market_scr::add_header() {
-    add_tint({5, 5, 620, 54}, colors::kTimber, 1);
-    add_button({.look = kCross, .at = {9, 9}, .on_click = [this] { cross_click(); }});
+    add_button({.look = kCross, .at = {-3, -3}, .on_click = [this] { cross_click(); }});
     add_text({
-        .box = {62, 9, 205, 46},
+        .box = {52, 10, 215, 46},
         .text = Text::SpecialShop,
         .size = 26,
         .color = colors::kWhite,
@@ -32,7 +43,7 @@ void Real_market_scr::add_header() {
     add_image("coins_25", {427, 20});
     add_button({
         .look = kGreenButton,
-        .at = {462, 13},
+        .at = {460, 15},
         .label = Text::GetCoins,
         .on_click = [this] { buy_more_money_click(); },
     });

@@ -7,10 +7,12 @@
 #include "runtime/device.h"
 #include "screens/common/pictures.h"
 #include "screens/common/scene.h"
+#include "screens/common/trim.h"
 #include "screens/special_shop/details_fon_screen.h"
 
 namespace {
 
+constexpr Rect kTile{0, 0, 210, 240};
 constexpr double kBorder = 5;
 constexpr double kPictureTop = 28;
 constexpr double kButtonLeft = 27;
@@ -51,14 +53,15 @@ void open_siblings_store_page() {
 }  // namespace
 
 void rm_zone_item::InitScreen() {
-    add_frame({.box = {0, 0, 210, 240}, .border = 5, .fill = colors::kCream, .outline = colors::kTimber});
+    add_frame({.box = kTile, .border = 5, .fill = colors::kCream, .outline = colors::kDarkTimber});
     add_picture();
+    add_card_trim(*this, kTile);
     add_buttons();
     Draw_screen();
 }
 
 void rm_zone_item::add_picture() {
-    add_tint({1, 1, 208, kPictureTop}, colors::kTimber, 1);
+    add_tint({1, 1, 208, kPictureTop}, colors::kDarkTimber, 1);
     add_image(goods_.picture(), {kBorder + goods_.picture_indent(), kPictureTop});
     add_text({.box = {kBorder, 2, Goods::kPictureWidth, 25}, .text = goods_.caption(), .color = colors::kWhite});
     selected_img = &add_image("buy_new_kirka_card_button_in_use", {162, 32});

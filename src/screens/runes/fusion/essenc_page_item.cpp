@@ -7,6 +7,7 @@
 #include "runtime/display/tween.h"
 #include "screens/common/countdown.h"
 #include "screens/common/pictures.h"
+#include "screens/common/trim.h"
 
 namespace tween = runtime::tween;
 
@@ -50,7 +51,7 @@ void essenc_page_item::InitScreen() {
     const Layout& layout = Main::advert_free() ? kPlain : kWithAdverts;
 
     set_clip(in_pixels(kCard));
-    add_frame({.box = kCard, .border = 3, .fill = colors::kCream, .outline = colors::kTimber});
+    add_card(*this, kCard, 3);
     add_image("essence_bg", {30, layout.disc_y});
     add_image(pictures::rune(nomer), {40, layout.disc_y + 10});
     count_ = &add_text({.box = layout.count, .size = 24, .align = layout.count_align});

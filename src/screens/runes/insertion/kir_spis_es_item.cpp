@@ -4,9 +4,10 @@
 #include "model/runes/l_essenc.h"
 #include "screens/common/odds_block.h"
 #include "screens/common/pictures.h"
+#include "screens/common/trim.h"
 
 void kir_spis_es_item::InitScreen() {
-    add_frame({.box = {0, 0, 395, 160}, .fill = colors::kCream, .outline = colors::kTimber});
+    add_card(*this, {0, 0, 395, 160});
     add_rune();
     add_multipliers();
     add_select();

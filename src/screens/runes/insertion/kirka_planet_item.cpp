@@ -9,6 +9,7 @@
 #include "screens/common/drag_list.h"
 #include "screens/common/odds_block.h"
 #include "screens/common/pictures.h"
+#include "screens/common/trim.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr double kSlideSeconds = 0.5;
 }  // namespace
 
 void kirka_planet_item::InitScreen() {
-    add_frame({.box = {0, 0, 570, 115}, .fill = colors::kCream, .outline = colors::kTimber});
+    add_card(*this, {0, 0, 570, 115});
     add_pickaxe();
     add_slot();
     add_buttons();

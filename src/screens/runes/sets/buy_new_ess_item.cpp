@@ -3,9 +3,10 @@
 #include "core/q.h"
 #include "model/runes/rune_sets.h"
 #include "screens/common/pictures.h"
+#include "screens/common/trim.h"
 
 void buy_new_ess_item::InitScreen() {
-    add_frame({.box = {0, 0, 96, 216}, .fill = colors::kCream, .outline = colors::kTimber});
+    add_card(*this, {0, 0, 96, 216});
     add_pouch();
     add_price();
     red_ = &add_buy_button({"card_gem_scr4_button_red"});
