@@ -44,6 +44,8 @@ struct Rect {
         return inner.x >= x && inner.y >= y && inner.right() <= right() && inner.bottom() <= bottom();
     }
 
+    Rect moved(Point by) const { return {x + by.x, y + by.y, width, height}; }
+
     /// On whole pixels. The size is rounded by itself, so that a moving picture is never stretched.
     Rect rounded() const { return {round_half_up(x), round_half_up(y), round_half_up(width), round_half_up(height)}; }
 

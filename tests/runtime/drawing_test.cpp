@@ -67,6 +67,45 @@ TEST_F(Drawing, RotationIsClockwiseAboutTheOrigin) {
     EXPECT_EQ(image.at(25, 25), 0xFF000000);
 }
 
+TEST(Painting, LeavingOutWhatAPanelHidesChangesNoPixel) {
+    /// Blue, and opaque but for a half-transparent rim.
+    struct Panel final : Raster {
+        Size size() const override { return {200, 200}; }
+        Image pixels() const override {
+            Image image(size(), 0x800000FF);
+            for (int y = 5; y < 195; ++y) std::fill_n(&image.at(5, y), 190, 0xFF0000FF);
+            return image;
+        }
+    };
+    struct Shown final : DisplayObject {
+        Rect local_bounds() const override { return Rect::of(panel->size()); }
+        void draw(runtime::Drawing& drawing, const Placing& placing) const override {
+            drawing.add(panel, 0, local_bounds(), placing);
+        }
+        std::shared_ptr<Panel> panel = std::make_shared<Panel>();
+    };
+    Stage stage({300, 300});
+    Shape ground;
+    ground.set_fills({{{0, 0, 300, 300}, 0xFF0000}});
+    Shown panel;
+    panel.set_position(50, 40);
+    Shape label;
+    label.set_fills({{{100, 100, 10, 10}, 0x00FF00}});
+    for (DisplayObject* thing : std::initializer_list<DisplayObject*>{&ground, &panel, &label}) stage.add_child(*thing);
+
+    sdl::Camera camera(stage);
+    const Image& image = camera.shoot();
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const Point at{static_cast<double>(x), static_cast<double>(y)};
+            const int red = Rect{55, 45, 190, 190}.contains(at) ? 0 : Rect{50, 40, 200, 200}.contains(at) ? 127 : 255;
+            ASSERT_NEAR(image.at(x, y) >> 16 & 0xFF, red, 2) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(image.at(105, 105), 0xFF00FF00);
+    EXPECT_EQ(image.at(95, 105), 0xFF0000FF);
+}
+
 TEST(Resampling, LeavesNoDarkFringe) {
     Image white_dot({8, 8});
     white_dot.at(3, 3) = white_dot.at(4, 3) = white_dot.at(3, 4) = white_dot.at(4, 4) = 0xFFFFFFFF;

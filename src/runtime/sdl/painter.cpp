@@ -2,8 +2,13 @@
 
 #include <array>
 
+#include "runtime/graphics/occlusion.h"
+
 namespace runtime::sdl {
 namespace {
+
+/// Under this many pixels, cutting round a cover costs more than it saves.
+constexpr double kSmallestCover = 20'000;
 
 SDL_Rect whole(const Rect& rect) {
     return {to_int(rect.x), to_int(rect.y), to_int(rect.width), to_int(rect.height)};
@@ -19,8 +24,10 @@ SDL_Color channels(Color color, int alpha) {
             static_cast<Uint8>(alpha)};
 }
 
-SDL_BlendMode blend_mode(const Stroke& stroke) {
-    return stroke.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+/// Neither turned nor stretched, so that any part of it can be painted by itself.
+bool is_upright(const Stroke& stroke) {
+    if (stroke.degrees != 0) return false;
+    return !stroke.raster || stroke.raster->size() == Size{to_int(stroke.area.width), to_int(stroke.area.height)};
 }
 
 }  // namespace
@@ -28,39 +35,70 @@ SDL_BlendMode blend_mode(const Stroke& stroke) {
 void Painter::paint(const Drawing& drawing, Color background) {
     // A raster that only this cache still holds is a text whose wording has changed.
     std::erase_if(textures_, [](const auto& entry) { return entry.second.raster.use_count() == 1; });
+    find_covers(drawing);
 
-    SDL_RenderSetClipRect(renderer(), nullptr);
     set_color(background, 255);
     SDL_RenderClear(renderer());
-    for (const Stroke& stroke : drawing.strokes()) paint(stroke);
+    for (const Stroke& stroke : drawing.strokes()) {
+        if (is_upright(stroke)) {
+            paint_upright(stroke);
+        } else {
+            paint_transformed(stroke);
+        }
+    }
 }
 
-void Painter::paint(const Stroke& stroke) {
+void Painter::find_covers(const Drawing& drawing) {
+    covers_.clear();
+    for (const Stroke& stroke : drawing.strokes()) {
+        if (stroke.alpha < 255 || !is_upright(stroke)) continue;
+        const Rect core =
+            stroke.raster ? kept(stroke.raster).opaque_core.moved({stroke.area.x, stroke.area.y}) : stroke.area;
+        const Rect area = core.intersection(stroke.reach);
+        if (!area.empty() && area.width * area.height >= kSmallestCover) covers_.push_back({&stroke, area});
+    }
+}
+
+void Painter::paint_upright(const Stroke& stroke) {
+    Rect own_core;
+    region_.assign(1, stroke.reach);
+    for (const Cover& cover : covers_) {
+        if (cover.stroke == &stroke) own_core = cover.area;
+        if (cover.stroke > &stroke) subtract(region_, cover.area);
+    }
+    for (const Rect& part : region_) paint_part(stroke, part.intersection(own_core), SDL_BLENDMODE_NONE);
+    subtract(region_, own_core);
+    for (const Rect& part : region_) paint_part(stroke, part, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::paint_part(const Stroke& stroke, const Rect& part, SDL_BlendMode mode) {
+    if (part.empty()) return;
+    const SDL_Rect on_screen = whole(part);
+    if (stroke.raster) {
+        const SDL_Rect in_raster = whole(part.moved({-stroke.area.x, -stroke.area.y}));
+        SDL_RenderCopy(renderer(), prepared_texture(stroke, mode, SDL_ScaleModeNearest), &in_raster, &on_screen);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer(), mode);
+        set_color(stroke.color, stroke.alpha);
+        SDL_RenderFillRect(renderer(), &on_screen);
+    }
+}
+
+void Painter::paint_transformed(const Stroke& stroke) {
     const SDL_Rect reach = whole(stroke.reach);
     SDL_RenderSetClipRect(renderer(), stroke.reach == stroke.area ? nullptr : &reach);
-    if (!stroke.raster) return fill(stroke);
-
-    SDL_Texture* texture = texture_of(stroke.raster);
-    if (texture == nullptr) return;
-    const bool pixel_for_pixel =
-        stroke.degrees == 0 && Size{whole(stroke.area).w, whole(stroke.area).h} == stroke.raster->size();
-    SDL_SetTextureScaleMode(texture, pixel_for_pixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture, blend_mode(stroke));
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(stroke.alpha));
-    const SDL_FRect area = exact(stroke.area);
-    const SDL_FPoint corner{0, 0};
-    SDL_RenderCopyExF(renderer(), texture, nullptr, &area, stroke.degrees, &corner, SDL_FLIP_NONE);
+    if (stroke.raster) {
+        const SDL_FRect area = exact(stroke.area);
+        const SDL_FPoint corner{0, 0};
+        SDL_RenderCopyExF(renderer(), prepared_texture(stroke, SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear), nullptr,
+                          &area, stroke.degrees, &corner, SDL_FLIP_NONE);
+    } else {
+        fill_turned(stroke);
+    }
+    SDL_RenderSetClipRect(renderer(), nullptr);
 }
 
-void Painter::fill(const Stroke& stroke) {
-    SDL_SetRenderDrawBlendMode(renderer(), blend_mode(stroke));
-    if (stroke.degrees == 0) {
-        const SDL_Rect area = whole(stroke.area);
-        set_color(stroke.color, stroke.alpha);
-        SDL_RenderFillRect(renderer(), &area);
-        return;
-    }
-
+void Painter::fill_turned(const Stroke& stroke) {
     const Rect& area = stroke.area;
     const Transform from_unit_square{{area.x, area.y}, {area.width, area.height}, stroke.degrees};
     const auto corner = [&](double across, double down) {
@@ -69,7 +107,22 @@ void Painter::fill(const Stroke& stroke) {
                           channels(stroke.color, stroke.alpha)};
     };
     const std::array triangles{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
+    SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer(), nullptr, triangles.data(), triangles.size(), nullptr, 0);
+}
+
+SDL_Texture* Painter::prepared_texture(const Stroke& stroke, SDL_BlendMode mode, SDL_ScaleMode scaling) {
+    SDL_Texture* texture = kept(stroke.raster).texture.get();
+    SDL_ScaleMode present = scaling;
+    SDL_GetTextureScaleMode(texture, &present);
+    if (present != scaling) {
+        // The scale mode is not queued with the drawing, as the other two are, but takes effect at once.
+        SDL_RenderFlush(renderer());
+        SDL_SetTextureScaleMode(texture, scaling);
+    }
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(stroke.alpha));
+    return texture;
 }
 
 void Painter::set_color(Color color, int alpha) {
@@ -77,17 +130,20 @@ void Painter::set_color(Color color, int alpha) {
     SDL_SetRenderDrawColor(renderer(), parts.r, parts.g, parts.b, parts.a);
 }
 
-SDL_Texture* Painter::texture_of(const std::shared_ptr<const Raster>& raster) {
+const Painter::Kept& Painter::kept(const std::shared_ptr<const Raster>& raster) {
     const auto [entry, is_new] = textures_.try_emplace(raster.get());
     Kept& kept = entry->second;
-    if (is_new) {
-        const Image image = raster->pixels();
-        kept.raster = raster;
-        kept.texture.reset(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                             image.size.width, image.size.height));
-        if (kept.texture) SDL_UpdateTexture(kept.texture.get(), nullptr, image.pixels.data(), image.size.width * 4);
+    if (!is_new) return kept;
+
+    const Image image = raster->pixels();
+    kept.raster = raster;
+    kept.texture.reset(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                         image.size.width, image.size.height));
+    if (kept.texture) {
+        SDL_UpdateTexture(kept.texture.get(), nullptr, image.pixels.data(), image.size.width * 4);
+        kept.opaque_core = opaque_core(image);
     }
-    return kept.texture.get();
+    return kept;
 }
 
 }  // namespace runtime::sdl
