@@ -33,8 +33,6 @@ inline std::string this_lang = "us";
 inline constexpr const char* file_save_air = "rsweks2.bin2";
 /// 1 once the save has been loaded or the backup looked for. Nothing is saved before that.
 inline int loads_now = 0;
-/// 1 when the backup file was restored.
-inline int have_file_save = 0;
 
 /// Whether Halvercrest, the studio's other game, is on this device.
 enum class Sibling { Unknown = 0, Installed = 1, NotInstalled = 2, Asking = 3 };

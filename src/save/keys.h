@@ -94,13 +94,13 @@ void list_keys(auto& key) {
     key("scr2_bonus_worker", L_scr_2::bonus_worker, kWorkerCount);
 
     key("kirk_array", Kirka::open_kirk, From::One, kAnyOrKeep);
+    key("array_of_mode_fuse", L_essenc::array_of_mode_fuse, From::One, kAnyOrKeep.up_to(1));
     key("kirk_array_have", Kirka::have_kirk, From::One, kAnyOrKeep);
     key("es_kirk_array", Kirka::es_kirk_array, From::One, kAnyOrKeep.up_to(kRuneKindCount));
     key("es_kirk_time_array", Kirka::es_kirk_time_array, From::One, kNotNegativeOrKeep);
     key("essence_array", L_essenc::essenc_array, From::One);
     key("open_es_scr", L_essenc::open_es_scr, kFlagOffByDefault);
     key("open_planet_array", L_planet::open_planet, From::One, kAnyOrKeep.up_to(L_planet::max_lvl));
-    key("array_of_mode_fuse", L_essenc::array_of_mode_fuse, From::One, kAnyOrKeep.up_to(1));
     key("planet_timer_array", L_planet::planet_timer, From::One, kAnyOrZero);
     key("meteor", L_planet::meteor, kAboveMinusOneOrKeep);
 

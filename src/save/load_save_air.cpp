@@ -32,7 +32,6 @@ std::unique_ptr<const runtime::amf3::Document> loadState() {
 
 void load() {
     const auto record = loadState();
-    main_param::have_file_save = record ? 1 : 0;
     runtime::device().trace(record ? "Game save found:" : "Game was not saved!");
     if (record) save::restore_game(record->root);
 }

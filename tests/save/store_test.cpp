@@ -53,7 +53,6 @@ TEST_F(Stores, BackupIsReadOnlyAtTheTitleMenuAndOnlyWithoutALocalGame) {
         EXPECT_EQ(main_param::total_many, 0);
         press_play();
         EXPECT_EQ(main_param::total_many, 1);
-        EXPECT_EQ(main_param::have_file_save, 1);
         EXPECT_THAT(device.traces, ElementsAre("Game save found:"));
     });
 }
