@@ -96,8 +96,8 @@ Series ice_costs() {
 Series costs(Altar altar) {
     switch (altar) {
         case Altar::Water: return water_costs();
-        case Altar::Earth: return earth_costs();
-        case Altar::Lightning: return earth_costs().scaled(2.5, 60).times(2.25, 80);
+        case Altar::Earth: return earth_costs().except(68, 1.40742211914063e15);
+        case Altar::Lightning: return earth_costs().scaled(2.5, 60).times(2.25, 80).except(67, 1.16771704101563e16);
         case Altar::Wind: return wind_costs();
         case Altar::Lava: return earth_costs().scaled(18.75, 60).times(2.25, 70).times(1.9, 80);
         case Altar::Ice: return ice_costs().except(77, 5.10587863311521e20);
