@@ -58,8 +58,8 @@ void restore(const std::string& bytes) {
     save::restore_game(runtime::amf3::decode(bytes)->root);
 }
 
-void expect_late_game() {
-    late_game::list_fields([](const std::string& place, const auto& field, const auto& value) {
+void expect_full_save() {
+    full_save::list_fields([](const std::string& place, const auto& field, const auto& value) {
         EXPECT_EQ(field, std::remove_cvref_t<decltype(field)>(value)) << place;
     });
 }
@@ -68,23 +68,23 @@ using Record = Saving;
 
 TEST_F(Record, LateGameComesBackWholeThroughEitherStore) {
     play([] {
-        late_game::set_up();
+        full_save::set_up();
         save::autosave();
     });
     const std::string backed_up = content_of(backup);
     std::filesystem::remove(backup);
-    launch(expect_late_game);
+    launch(expect_full_save);
 
     std::filesystem::remove(local_store);
     put_file(backup, backed_up);
-    play(expect_late_game);
+    play(expect_full_save);
 }
 
 TEST_F(Record, EachFieldIsStoredUnderItsOwnKey) {
     set_up_model();
-    late_game::set_up();
+    full_save::set_up();
     const auto record = runtime::amf3::decode(save::encode_game());
-    late_game::list_fields([&](const std::string& place, const auto& field, const auto& /*value*/) {
+    full_save::list_fields([&](const std::string& place, const auto& field, const auto& /*value*/) {
         if constexpr (std::is_same_v<decltype(field), const std::string&>) {
             EXPECT_EQ(look_up(record->root, place).text(), field) << place;
         } else {

@@ -5,7 +5,7 @@
 #include "core/shell.h"
 #include "save/load_save_air.h"
 #include "save/save.h"
-#include "support/late_game.h"
+#include "support/full_save.h"
 #include "support/runs.h"
 #include "support/test_device.h"
 

@@ -117,7 +117,7 @@ TEST_F(Stores, KillWhileSavingLeavesAWholeGameInEachStore) {
         EXPECT_FALSE(in_child_process([&] {
             set_up_model();
             save::start_up();
-            late_game::set_up();
+            full_save::set_up();
             main_param::total_many = 1;
             save::autosave();
             usleep(delay_us);

@@ -50,13 +50,15 @@ private:
     TestDevice device_;
 };
 
-void model_tap(benchmark::State& state) {
+/// The budget is 1 microsecond.
+void ModelTap(benchmark::State& state) {
     const LateEconomy game;
     for ([[maybe_unused]] auto _ : state) L_scr_1::click();
 }
-BENCHMARK(model_tap);
+BENCHMARK(ModelTap);
 
-void model_frame_300_workers(benchmark::State& state) {
+/// The model's share of a frame, with 300 workers.
+void ModelFrame(benchmark::State& state) {
     LateEconomy game;
     long frame = 0;
     for ([[maybe_unused]] auto _ : state) {
@@ -67,9 +69,10 @@ void model_frame_300_workers(benchmark::State& state) {
         if (++frame % kFramesBetweenTotals == 0) total_res::calculate();
     }
 }
-BENCHMARK(model_frame_300_workers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ModelFrame)->Unit(benchmark::kMicrosecond);
 
-void offline_credit_300_workers(benchmark::State& state, long away_ms) {
+/// With 300 workers. The budget is 1 ms, however long the absence.
+void OfflineCredit(benchmark::State& state, long away_ms) {
     const LateEconomy game;
     main_param::now_time = Main::now_date_time - static_cast<double>(away_ms);
     for ([[maybe_unused]] auto _ : state) {
@@ -79,7 +82,7 @@ void offline_credit_300_workers(benchmark::State& state, long away_ms) {
     }
     if (L_new_gem_idle::visible_it != 1) state.SkipWithError("nothing was credited");
 }
-BENCHMARK_CAPTURE(offline_credit_300_workers, minute, kMinuteMs)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(offline_credit_300_workers, year, kYearMs)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OfflineCredit, minute, kMinuteMs)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OfflineCredit, year, kYearMs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

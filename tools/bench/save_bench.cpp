@@ -2,14 +2,14 @@
 
 #include "runtime/files/background.h"
 #include "save/save.h"
-#include "support/late_game.h"
+#include "support/full_save.h"
 #include "support/test_device.h"
 
 namespace {
 
-void save_late_game() {
+void write_full_save() {
     model::init();
-    late_game::set_up();
+    full_save::set_up();
     main_param::loads_now = 1;
     save::autosave();
     runtime::files::wait_for_writes();
@@ -18,7 +18,7 @@ void save_late_game() {
 /// What an autosave of both files takes from the frame, with 300 workers. The budget is 3 ms.
 void Autosave(benchmark::State& state) {
     const TestDevice device;
-    save_late_game();
+    write_full_save();
     for ([[maybe_unused]] auto _ : state) {
         save::autosave();
         state.PauseTiming();
@@ -31,7 +31,7 @@ BENCHMARK(Autosave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20
 /// Reading, decoding and restoring that game. The budget is 5 ms.
 void Load(benchmark::State& state) {
     const TestDevice device;
-    save_late_game();
+    write_full_save();
     for ([[maybe_unused]] auto _ : state) save::start_up();
 }
 BENCHMARK(Load)->Unit(benchmark::kMillisecond)->UseRealTime();

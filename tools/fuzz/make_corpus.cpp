@@ -7,7 +7,7 @@
 #include "runtime/amf3/writer.h"
 #include "save/keys.h"
 #include "support/disk.h"
-#include "support/late_game.h"
+#include "support/full_save.h"
 #include "support/test_device.h"
 
 namespace {
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     const TestDevice device;
     model::init();
-    late_game::set_up();
+    full_save::set_up();
     put_file(folder / "all-hired", abridged_game(0));
     L_scr_2::open_people = 3;
     put_file(folder / "integers", abridged_game(0));

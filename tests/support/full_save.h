@@ -17,9 +17,10 @@
 #include "model/special_shop/real_market_l.h"
 #include "model/workers/l_scr_2.h"
 
-/// A game in which no saved field has its starting value and all 300 workers hold every metal.
+/// The fullest save there can be: no saved field has its starting value, and all 300 workers hold every metal.
+/// It is for the stores to carry; games that make sense to play are in games.h.
 /// `visit` gets each field's place in the record, such as "L2_peoples_array/7/gem/63", the field, and its value.
-namespace late_game {
+namespace full_save {
 
 inline constexpr double kSavedAt = 1'699'999'990'000;
 
@@ -124,4 +125,4 @@ inline void set_up() {
     list_fields([](const std::string& /*place*/, auto& field, const auto& value) { field = value; });
 }
 
-}  // namespace late_game
+}  // namespace full_save
