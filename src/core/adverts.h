@@ -38,13 +38,15 @@ inline bool advert_free() {
     return desk == 1 || show_ad_or_not == 0;
 }
 
-/// Whether an advert service is there to be asked. Nothing in the game connects one.
+/// Whether an advert service is there to be asked. The game connects none; tests and the gallery set this to reach
+/// the offers that need one.
 inline bool advert_service_connected = false;
 
 inline bool can_i_show_ads() {
     return advert_service_connected;
 }
 
+/// Only notes the request. The arguments are for an advert service, which would set `place_ad` before it rewards.
 inline void show_adver(AdvertType /*type*/, Placement /*place*/ = Placement::None) {
     show_rekl = 1;
 }

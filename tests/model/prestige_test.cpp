@@ -51,6 +51,11 @@ TEST_F(Prestige, OutlookNamesTheNextCrystalAndLaterTheNextPercent) {
     EXPECT_TRUE(far.one_percent);
 }
 
+TEST_F(Prestige, LogarithmIsOneWhereThereIsNone) {
+    EXPECT_DOUBLE_EQ(L_prestige::log_b(2, 1024), 10);
+    for (const auto& [base, x] : {std::pair{0, 8}, {1, 8}, {2, 0}}) EXPECT_EQ(L_prestige::log_b(base, x), 1);
+}
+
 TEST_F(Prestige, CardsShowTheirValuesAsTheyAreWritten) {
     EXPECT_EQ(L_card_p::at(Card::StartMoney, 1).text, "2.50K");
     EXPECT_EQ(L_card_p::at(Card::StartMoney, 10).text, "5.00e+12");
