@@ -116,6 +116,7 @@ TEST_F(Executable, PlaysSoundTracesNoKeyAndEndsWellOnInterruptOrEscape) {
         EXPECT_TRUE(eventually([] { return content_of("speakers.raw").find_first_not_of('\0') != std::string::npos; }));
         EXPECT_EQ(game.end(SIGINT), 0);
         EXPECT_THAT(content_of(log), HasSubstr("analytics: show_help"));
+        EXPECT_THAT(content_of(log), Not(HasSubstr("session ended"))) << "opening the window is no going away";
         EXPECT_THAT(content_of(log), Not(HasSubstr(main_param::analytics_key)));
     }
     ASSERT_TRUE(eventually([&] { return desktop.pixel(400, 470) == 0; }));

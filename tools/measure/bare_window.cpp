@@ -12,8 +12,10 @@
 int main(int argc, char** argv) {
     SDL_Rect display{};
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_GetDisplayBounds(0, &display) != 0) return EXIT_FAILURE;
-    SDL_Window* window = SDL_CreateWindow("bare", 0, 0, display.w, display.h, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window =
+        SDL_CreateWindow("bare", 0, 0, display.w, display.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    SDL_ShowWindow(window);
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, display.w, display.h);
     const std::vector<Uint32> pixels(static_cast<std::size_t>(display.w) * display.h, 0xFF8A5A2B);

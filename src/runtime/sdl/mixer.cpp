@@ -86,11 +86,23 @@ void Mixer::start_music() {
     if (!music_) return;
     Mix_VolumeMusic(music_volume_);
     Mix_FadeInMusicPos(music_.get(), kForever, 0, std::max(music_position_, 0.0));
+    apply_music_volume();
 }
 
 void Mixer::set_music_volume(double volume) {
-    if (std::exchange(music_volume_, mixer_volume(volume)) != mixer_volume(volume) && open_)
-        Mix_VolumeMusic(music_volume_);
+    if (music_volume_ == mixer_volume(volume)) return;
+    music_volume_ = mixer_volume(volume);
+    if (open_) apply_music_volume();
+}
+
+/// Music that nobody hears is not decoded.
+void Mixer::apply_music_volume() const {
+    Mix_VolumeMusic(music_volume_);
+    if (music_volume_ == 0) {
+        Mix_PauseMusic();
+    } else {
+        Mix_ResumeMusic();
+    }
 }
 
 }  // namespace runtime::sdl

@@ -35,6 +35,7 @@ private:
 
     Mix_Chunk* chunk_of(std::string_view clip, int start_ms);
     void start_music();
+    void apply_music_volume() const;
 
     bool open_ = false;
     std::map<std::string, Effect, std::less<>> effects_;

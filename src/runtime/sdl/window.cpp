@@ -37,17 +37,18 @@ bool has_display() {
     return (driver != "offscreen" && driver != "dummy") || (asked_for != nullptr && driver == asked_for);
 }
 
+/// Hidden, because making the renderer may replace the window, and the game would take that for being minimised.
 SDL_Window* open_window(const WindowSettings& settings) {
     const char* title = settings.title.c_str();
     if (settings.screen) {
         return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.screen->width,
-                                settings.screen->height, 0);
+                                settings.screen->height, SDL_WINDOW_HIDDEN);
     }
     // The window starts at the display's size, since without a window manager nothing would stretch it.
     SDL_Rect display{};
     SDL_GetDisplayBounds(0, &display);
     return SDL_CreateWindow(title, display.x, display.y, display.w, display.h,
-                            SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI);
+                            SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 }  // namespace
@@ -64,10 +65,11 @@ Window::Window(const WindowSettings& settings)
       full_screen_(!settings.screen),
       window_(made(open_window(settings), "open a window")),
       painter_(RendererHandle(made(SDL_CreateRenderer(window_.get(), -1, 0), "make a renderer"))) {
-    SDL_GetRendererOutputSize(painter_.renderer(), &size_.width, &size_.height);
     if (const SurfaceHandle icon{IMG_LoadTyped_RW(stream_of(embedded_file(settings.icon)), 1, "PNG")}) {
         SDL_SetWindowIcon(window_.get(), icon.get());
     }
+    SDL_ShowWindow(window_.get());
+    SDL_GetRendererOutputSize(painter_.renderer(), &size_.width, &size_.height);
 }
 
 Point Window::to_pixels(int x, int y) const {
