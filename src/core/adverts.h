@@ -46,6 +46,11 @@ inline bool can_i_show_ads() {
     return advert_service_connected;
 }
 
+/// Whether a screen may offer something in return for an advert.
+inline bool offers_adverts() {
+    return !advert_free() && can_i_show_ads();
+}
+
 /// Only notes the request. The arguments are for an advert service, which would set `place_ad` before it rewards.
 inline void show_adver(AdvertType /*type*/, Placement /*place*/ = Placement::None) {
     show_rekl = 1;

@@ -2,6 +2,7 @@
 
 #include "model/altars/altar_prices.h"
 #include "screens/altars/altar_looks.h"
+#include "screens/common/offer_button.h"
 
 namespace {
 
@@ -49,12 +50,13 @@ void planet_page_amulet_item::add_texts() {
 
 void planet_page_amulet_item::add_offer() {
     offer_ = &add({});
-    const auto add_raise_button = [this](const ButtonLook& look) {
-        return &offer_->add_button(
-            {.look = look, .at = kButtonAt, .label_size = kButtonLabelSize, .on_click = lvl_up_click});
-    };
-    red_button_ = add_raise_button({"up_amul_red"});
-    green_button_ = add_raise_button(kGreenButton);
+    button_ = &offer_->add<OfferButton>(kButtonAt, OfferButton::Settings{
+                                                       .green = kGreenButton,
+                                                       .red = "up_amul_red",
+                                                       .label_size = kButtonLabelSize,
+                                                       .on_click = lvl_up_click,
+                                                       .on_refused = lvl_up_click,
+                                                   });
     not_enough_ =
         &offer_->add_text({.box = {kColumnLeft, 162, kColumnWidth, 18}, .size = 13, .color = colors::kRefusal});
 }
@@ -72,8 +74,7 @@ void planet_page_amulet_item::refresh_text() {
 
 void planet_page_amulet_item::refresh_offer() {
     const altar_prices::Shortage shortage = altar_prices::shortage(nomer, altar_prices::best_price(nomer));
-    green_button_->set_visible(!shortage.any());
-    red_button_->set_visible(shortage.any());
-    for (LabelledButton* button : {green_button_, red_button_}) button->set_label(altar_looks::raise_label(nomer));
+    button_->set_affordable(!shortage.any());
+    button_->set_label(altar_looks::raise_label(nomer));
     not_enough_->set_text(complaint(shortage).value);
 }

@@ -3,6 +3,8 @@
 #include "model/altars/l_planet.h"
 #include "screens/common/screen.h"
 
+class OfferButton;
+
 /// One altar's card: its level, what it does now and after the next level, and the button that opens its dialog.
 /// The button is red while the player cannot pay, and opens the dialog all the same.
 class planet_page_amulet_item final : public Screen {
@@ -23,9 +25,8 @@ private:
     runtime::TextField* level_ = nullptr;
     runtime::TextField* effect_text = nullptr;
     runtime::TextField* complete_ = nullptr;
-    /// The buttons and the line under them, which an altar at the top level has no use for.
+    /// The button and the line under it, which an altar at the top level has no use for.
     Screen* offer_ = nullptr;
-    LabelledButton* green_button_ = nullptr;
-    LabelledButton* red_button_ = nullptr;
+    OfferButton* button_ = nullptr;
     runtime::TextField* not_enough_ = nullptr;
 };

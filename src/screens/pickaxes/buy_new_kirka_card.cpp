@@ -5,6 +5,7 @@
 #include "model/pickaxes/kirka.h"
 #include "screens/common/drag_list.h"
 #include "screens/common/odds_block.h"
+#include "screens/common/offer_button.h"
 #include "screens/common/pictures.h"
 #include "screens/common/scene.h"
 #include "screens/pickaxes/info_about_ess.h"
@@ -57,26 +58,24 @@ void buy_new_kirka_card::add_offer() {
     in_use_->add_image("buy_new_kirka_card_button_in_use", {12, 0});
     in_use_->add_text({.box = {57, 6, 102, 28}, .text = Text::InUse, .size = 20, .align = Align::Left});
 
-    button_off = &add_button({.look = {"buy_new_kirka_card_button_red"}, .at = kOffer, .label_size = kPriceSize});
-    button =
-        &add_button({.look = kGreenButton, .at = kOffer, .label_size = kPriceSize, .on_click = grid_.guarded([this] {
-                         click_button();
-                     })});
+    button = &add<OfferButton>(kOffer, OfferButton::Settings{
+                                           .green = kGreenButton,
+                                           .red = "buy_new_kirka_card_button_red",
+                                           .label_size = kPriceSize,
+                                           .on_click = grid_.guarded([this] { click_button(); }),
+                                       });
 }
 
 void buy_new_kirka_card::Redraw() {
     es_img->new_preload_texture(pictures::rune(Kirka::es_kirk_array[nomer]));
     odds_->show(nomer);
 
-    const std::string price = q::get_string_many(Buy_new_kirka::price(nomer)) + "$";
-    button->set_label(price);
-    button_off->set_label(price);
+    button->set_label(q::get_string_many(Buy_new_kirka::price(nomer)) + "$");
+    button->set_affordable(Buy_new_kirka::reveal_if_affordable(nomer));
 
-    const bool affordable = Buy_new_kirka::reveal_if_affordable(nomer);
     const int held = Buy_new_kirka::current_pickaxe();
     in_use_->set_visible(nomer == held);
-    button->set_visible(nomer != held && affordable);
-    button_off->set_visible(nomer != held && !affordable);
+    button->set_visible(nomer != held);
     old_fon->set_visible(nomer < held);
 }
 

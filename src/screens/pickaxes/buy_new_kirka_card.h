@@ -4,6 +4,7 @@
 
 class DragList;
 class OddsBlock;
+class OfferButton;
 
 /// One pickaxe in the shop: what it finds, the rune set into it, and its price. The buyer's own pickaxe is marked
 /// as in use, and those it has outgrown lie under a cobweb.
@@ -27,7 +28,6 @@ private:
     Uni_image* es_img = nullptr;
     OddsBlock* odds_ = nullptr;
     Screen* in_use_ = nullptr;
-    LabelledButton* button_off = nullptr;
-    LabelledButton* button = nullptr;
+    OfferButton* button = nullptr;
     Screen* old_fon = nullptr;
 };

@@ -13,10 +13,6 @@ constexpr double kMiddle = 275;
 constexpr double kButtonsTop = 275;
 constexpr double kVignetteHeight = 90;
 
-bool offers_bonus() {
-    return !Main::advert_free() && Main::can_i_show_ads();
-}
-
 void fade_in(LabelledButton& button, double seconds, double delay) {
     runtime::tween::to(button, seconds, {.alpha = 1, .delay = delay});
 }
@@ -36,7 +32,7 @@ void scr_new_gem_idle::InitScreen() {
 void scr_new_gem_idle::add_buttons() {
     button_ok = &add_button({
         .look = kGreenButton,
-        .at = {offers_bonus() ? 340.0 : 197.0, kButtonsTop},
+        .at = {Main::offers_adverts() ? 340.0 : 197.0, kButtonsTop},
         .label = kOk,
         .on_click = [this] { click_ok(); },
     });
@@ -46,7 +42,7 @@ void scr_new_gem_idle::add_buttons() {
         .label = Text::FreeBonusMetals,
         .on_click = need_more_click,
     });
-    button_need_more->set_visible(offers_bonus());
+    button_need_more->set_visible(Main::offers_adverts());
     button_ok->set_alpha(0);
     button_need_more->set_alpha(0);
 }
@@ -65,7 +61,7 @@ void scr_new_gem_idle::place_vignette() {
 
 void scr_new_gem_idle::show_but() {
     if (std::exchange(activ_show, true)) return;
-    if (offers_bonus()) {
+    if (Main::offers_adverts()) {
         fade_in(*button_need_more, 1, 0.5);
         fade_in(*button_ok, 1, 1.5);
     } else {

@@ -1,8 +1,7 @@
 #include "screens/upgrades/scr3_sprite_prestige.h"
 
-#include "core/q.h"
 #include "core/shell.h"
-#include "model/prestige/l_prestige.h"
+#include "screens/common/crystal_balance.h"
 #include "screens/common/scene.h"
 #include "screens/menu/menu_sprite.h"
 #include "screens/upgrades/scr3_prestige_zone.h"
@@ -18,14 +17,9 @@ void click_gotop() {
 
 void scr3_sprite_prestige::InitScreen() {
     add_page(Side::Prestige, Text::Prestige, 90, 215);
-    add_balance();
+    text_2 = &add<CrystalBalance>({562, 56});
     zone = &add<scr3_prestige_zone>({kListLeft, 93}, static_cast<int>(kPanelRight - kListLeft), [this] { refresh(); });
     add_way_to_restart();
-}
-
-void scr3_sprite_prestige::add_balance() {
-    text_2 = &add_text({.box = {310, 56, 248, 30}, .size = 18, .align = Align::Right});
-    add_image("perl_s", {562, 56});
 }
 
 void scr3_sprite_prestige::add_way_to_restart() {
@@ -34,6 +28,6 @@ void scr3_sprite_prestige::add_way_to_restart() {
 }
 
 void scr3_sprite_prestige::refresh() {
-    text_2->set_text(text(Text::CrystalBalance) + " " + q::get_string_many(L_prestige::crystals()));
+    text_2->refresh();
     zone->refresh_texts();
 }

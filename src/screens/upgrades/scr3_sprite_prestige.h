@@ -2,6 +2,7 @@
 
 #include "screens/upgrades/upgrades_page.h"
 
+class CrystalBalance;
 class scr3_prestige_zone;
 
 /// The second page of the upgrades tab, where crystals buy the upgrades that outlast a reset. It shows the crystals
@@ -12,9 +13,8 @@ public:
 
 private:
     void InitScreen() override;
-    void add_balance();
     void add_way_to_restart();
 
     scr3_prestige_zone* zone = nullptr;
-    runtime::TextField* text_2 = nullptr;
+    CrystalBalance* text_2 = nullptr;
 };

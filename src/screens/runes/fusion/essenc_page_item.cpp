@@ -5,9 +5,9 @@
 #include "model/runes/fusion.h"
 #include "model/runes/l_essenc.h"
 #include "runtime/display/tween.h"
-#include "screens/common/countdown.h"
 #include "screens/common/pictures.h"
 #include "screens/common/trim.h"
+#include "screens/runes/wait_clock.h"
 
 namespace tween = runtime::tween;
 
@@ -27,17 +27,18 @@ constexpr double kButtonX = 13;
 constexpr double kFadedButtonX = 26;
 constexpr double kBottomButtonY = 192;
 constexpr double kClockSlidePixels = 155;
-constexpr double kSlideSeconds = 0.5;
+constexpr double kFadeSeconds = 0.5;
 
 /// A button that is fading, in or out, takes no taps.
 bool is_opaque(const LabelledButton& button) {
     return button.alpha() == 1;
 }
 
-void put_back(Screen& control, double x, double alpha) {
-    tween::stop(control);
-    control.set_x(x);
-    control.set_alpha(alpha);
+void put_back(LabelledButton& button, bool shown) {
+    tween::stop(button);
+    button.set_x(q::r(kButtonX));
+    button.set_alpha(shown ? 1 : 0);
+    button.set_visible(shown);
 }
 
 }  // namespace
@@ -61,9 +62,7 @@ void essenc_page_item::InitScreen() {
 void essenc_page_item::add_fusion_controls(const Layout& layout) {
     ratio_ = &add_image({}, {15, layout.ratio_y});
 
-    clock_ = &add({0, layout.fuse_y});
-    clock_->add_image("timer", {15, 4});
-    countdown_ = &clock_->add_text({.box = {42, 4, 126, 30}, .size = 20});
+    clock_ = &add<WaitClock>({kButtonX, layout.fuse_y}, kClockSlidePixels);
 
     fuse_ =
         &add_button({.look = kGreenButton, .at = {kButtonX, layout.fuse_y}, .label = Text::Fuse, .on_click = [this] {
@@ -115,7 +114,7 @@ void essenc_page_item::show_figures() {
     count_->set_text(q::get_kilo(L_essenc::essenc_array[nomer].count));
     if (!fusion::is_running(nomer)) return;
     ratio_->new_preload_texture(fusion::is_hundred(nomer) ? "img_ess_100_10" : "img_ess_10_1");
-    countdown_->set_text(countdown::short_form(fusion::time_left_ms(nomer)));
+    clock_->show_time_left(fusion::time_left_ms(nomer));
 }
 
 void essenc_page_item::show_finished() {
@@ -125,19 +124,15 @@ void essenc_page_item::show_finished() {
 
 void essenc_page_item::show_idle() {
     ratio_->set_visible(false);
-    put_back(*clock_, -kClockSlidePixels, 0);
-    put_back(*fuse_, q::r(kButtonX), 1);
-    fuse_->set_visible(true);
-    if (instantly_ == nullptr) return;
-    put_back(*instantly_, q::r(kButtonX), 0);
-    instantly_->set_visible(false);
+    clock_->set_visible(false);
+    put_back(*fuse_, true);
+    if (instantly_ != nullptr) put_back(*instantly_, false);
 }
 
 void essenc_page_item::show_running() {
     ratio_->set_visible(true);
-    tween::to(*fuse_, kSlideSeconds, {.x = q::r(kFadedButtonX), .alpha = 0});
-    put_back(*clock_, -kClockSlidePixels, 0);
-    tween::to(*clock_, kSlideSeconds, {.x = 0, .alpha = 1});
+    tween::to(*fuse_, kFadeSeconds, {.x = q::r(kFadedButtonX), .alpha = 0});
+    clock_->slide_in();
     if (instantly_ == nullptr || !Main::can_i_show_ads()) return;
     instantly_->set_visible(true);
     tween::to(*instantly_, 1, {.alpha = 1});

@@ -2,6 +2,8 @@
 
 #include "screens/common/screen.h"
 
+class WaitClock;
+
 /// One kind of rune on the fusion page: how many the player holds, and a Fuse button that gives way to a countdown
 /// while a fusion runs. The last kind has only its count.
 class essenc_page_item final : public Screen {
@@ -35,7 +37,5 @@ private:
     /// Only in the advert layout.
     LabelledButton* instantly_ = nullptr;
     Uni_image* ratio_ = nullptr;
-    /// The hourglass and the countdown.
-    Screen* clock_ = nullptr;
-    runtime::TextField* countdown_ = nullptr;
+    WaitClock* clock_ = nullptr;
 };

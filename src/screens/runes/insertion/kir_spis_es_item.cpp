@@ -3,6 +3,7 @@
 #include "core/q.h"
 #include "model/runes/l_essenc.h"
 #include "screens/common/odds_block.h"
+#include "screens/common/offer_button.h"
 #include "screens/common/pictures.h"
 #include "screens/common/trim.h"
 
@@ -29,12 +30,12 @@ void kir_spis_es_item::add_multipliers() {
 }
 
 void kir_spis_es_item::add_select() {
-    constexpr Point kAt{220, 118};
-    select_ = &add_button(
-        {.look = kSmallButton, .at = kAt, .label = Text::SelectRune, .label_size = 16, .on_click = click_bt_sel});
-    out_of_stock_ = &add_button({.look = {.up = "card_gem_scr4_button_red", .label_margin = kSmallButton.label_margin},
-                                 .at = kAt,
-                                 .label = Text::SelectRune});
+    select_ = &add<OfferButton>({220, 118}, OfferButton::Settings{
+                                                .green = kSmallButton,
+                                                .red = "card_gem_scr4_button_red",
+                                                .label = Text::SelectRune,
+                                                .on_click = click_bt_sel,
+                                            });
 }
 
 void kir_spis_es_item::Redraw(int pickaxe) {
@@ -42,6 +43,5 @@ void kir_spis_es_item::Redraw(int pickaxe) {
     stock_->set_text(q::shortest(stock));
     caption_->set_text(MultiplierBlock::caption("\r"));
     multipliers_->show(pickaxe, nomer);
-    select_->set_visible(stock > 0);
-    out_of_stock_->set_visible(stock <= 0);
+    select_->set_affordable(stock > 0);
 }

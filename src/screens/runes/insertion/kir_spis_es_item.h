@@ -3,6 +3,7 @@
 #include "screens/common/screen.h"
 
 class MultiplierBlock;
+class OfferButton;
 
 /// One kind of rune in the picker: how many are in stock, what one would multiply, and the button that sets it.
 class kir_spis_es_item final : public Screen {
@@ -22,6 +23,5 @@ private:
     runtime::TextField* stock_ = nullptr;
     runtime::TextField* caption_ = nullptr;
     MultiplierBlock* multipliers_ = nullptr;
-    LabelledButton* select_ = nullptr;
-    LabelledButton* out_of_stock_ = nullptr;
+    OfferButton* select_ = nullptr;
 };

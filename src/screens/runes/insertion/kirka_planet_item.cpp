@@ -4,12 +4,11 @@
 #include "core/q.h"
 #include "model/pickaxes/kirka.h"
 #include "model/runes/rune_slots.h"
-#include "runtime/display/tween.h"
-#include "screens/common/countdown.h"
 #include "screens/common/drag_list.h"
 #include "screens/common/odds_block.h"
 #include "screens/common/pictures.h"
 #include "screens/common/trim.h"
+#include "screens/runes/wait_clock.h"
 
 namespace {
 
@@ -17,7 +16,6 @@ constexpr Rect kSlot{296, 5, 105, 105};
 constexpr Point kUpperButton{408, 13};
 constexpr Point kLowerButton{408, 63};
 constexpr double kSlideDistance = 98;
-constexpr double kSlideSeconds = 0.5;
 
 }  // namespace
 
@@ -26,7 +24,7 @@ void kirka_planet_item::InitScreen() {
     add_pickaxe();
     add_slot();
     add_buttons();
-    add_countdown();
+    clock_ = &add<WaitClock>(kLowerButton, q::r(kSlideDistance));
 }
 
 void kirka_planet_item::add_pickaxe() {
@@ -51,15 +49,9 @@ void kirka_planet_item::add_buttons() {
     };
     insert_ = add_green(kUpperButton, Text::Insert, [this] { but_new_es_click(); });
     take_out_ = add_green(kLowerButton, Text::TakeOut, [this] { but_remove_es_click(); });
-    if (!Main::advert_free() && Main::can_i_show_ads()) {
+    if (Main::offers_adverts()) {
         instantly_ = add_green(kUpperButton, Text::Instantly, [this] { button_moment_click(); });
     }
-}
-
-void kirka_planet_item::add_countdown() {
-    countdown_ = &add(kLowerButton);
-    countdown_->add_image("timer", {4, 4});
-    time_left_ = &countdown_->add_text({.box = {36, 7, 119, 24}, .size = 17, .align = Align::Left});
 }
 
 void kirka_planet_item::redraw() {
@@ -71,20 +63,13 @@ void kirka_planet_item::redraw() {
     insert_->set_visible(!taking_out || instantly_ == nullptr);
     if (instantly_ != nullptr) instantly_->set_visible(taking_out);
     take_out_->set_visible(kind > 0 && !taking_out);
-    countdown_->set_visible(taking_out);
-    if (taking_out) slide_countdown_in();
+    clock_->set_visible(false);
+    if (taking_out) clock_->slide_in();
     ef();
 }
 
-void kirka_planet_item::slide_countdown_in() {
-    runtime::tween::stop(*countdown_);
-    countdown_->place({kLowerButton.x - kSlideDistance, kLowerButton.y});
-    countdown_->set_alpha(0);
-    runtime::tween::to(*countdown_, kSlideSeconds, {.x = q::r(kLowerButton.x), .alpha = 1});
-}
-
 void kirka_planet_item::ef() {
-    if (rune_slots::is_taking_out(nomer)) time_left_->set_text(countdown::short_form(rune_slots::time_left_ms(nomer)));
+    if (rune_slots::is_taking_out(nomer)) clock_->show_time_left(rune_slots::time_left_ms(nomer));
 }
 
 void kirka_planet_item::but_new_es_click() {

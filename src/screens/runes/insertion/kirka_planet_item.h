@@ -6,6 +6,7 @@
 
 class DragList;
 class OddsBlock;
+class WaitClock;
 
 /// One pickaxe on the insertion page: its odds, its rune slot, and the buttons that fill and empty the slot.
 /// While a rune is on its way out, a countdown stands in the place of Take out.
@@ -29,8 +30,6 @@ private:
     void add_pickaxe();
     void add_slot();
     void add_buttons();
-    void add_countdown();
-    void slide_countdown_in();
 
     void but_new_es_click();
     void but_remove_es_click();
@@ -45,6 +44,5 @@ private:
     LabelledButton* take_out_ = nullptr;
     /// Only where an advert can be shown.
     LabelledButton* instantly_ = nullptr;
-    Screen* countdown_ = nullptr;
-    runtime::TextField* time_left_ = nullptr;
+    WaitClock* clock_ = nullptr;
 };

@@ -1,8 +1,7 @@
 #include "screens/runes/sets/buy_new_ess.h"
 
-#include "core/q.h"
-#include "model/prestige/l_prestige.h"
 #include "model/runes/rune_sets.h"
+#include "screens/common/crystal_balance.h"
 #include "screens/common/page_frame.h"
 #include "screens/runes/sets/buy_new_ess_no_perl.h"
 #include "screens/runes/sets/buy_new_ess_zone.h"
@@ -29,8 +28,7 @@ void buy_new_ess::add_heading(Screen& page) {
     format.align = Align::Left;
     caption.set_format(format);
 
-    balance_ = &page.add_text({.box = {340, 56, 244, 30}, .size = 17, .align = Align::Right});
-    page.add_image("perl_s", {586, 56});
+    balance_ = &page.add<CrystalBalance>({586, 56});
 }
 
 void buy_new_ess::open() {
@@ -39,7 +37,7 @@ void buy_new_ess::open() {
 }
 
 void buy_new_ess::redraw() {
-    balance_->set_text(text(Text::CrystalBalance) + ' ' + q::get_string_many(L_prestige::crystals()));
+    balance_->refresh();
     zone->redraw();
 }
 
@@ -47,6 +45,7 @@ void buy_new_ess::choose(int set) {
     if (rune_sets::can_afford(set)) {
         on_buy_(set, kStrip + zone->pouch_of(set));
     } else {
-        scr_no_perl->open(set);
+        scr_no_perl->repaint(set);
+        scr_no_perl->show();
     }
 }

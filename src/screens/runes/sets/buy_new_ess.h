@@ -4,6 +4,7 @@
 
 #include "screens/common/popup.h"
 
+class CrystalBalance;
 class buy_new_ess_no_perl;
 class buy_new_ess_zone;
 
@@ -26,7 +27,7 @@ private:
     void choose(int set);
 
     OnBuy on_buy_;
-    runtime::TextField* balance_ = nullptr;
+    CrystalBalance* balance_ = nullptr;
     buy_new_ess_zone* zone = nullptr;
     buy_new_ess_no_perl* scr_no_perl = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "core/q.h"
 #include "model/runes/rune_sets.h"
+#include "screens/common/offer_button.h"
 #include "screens/common/pictures.h"
 #include "screens/common/trim.h"
 
@@ -9,8 +10,7 @@ void buy_new_ess_item::InitScreen() {
     add_card(*this, {0, 0, 96, 216});
     add_pouch();
     add_price();
-    red_ = &add_buy_button({"card_gem_scr4_button_red"});
-    green_ = &add_buy_button(kSmallButton);
+    add_buy_button();
 }
 
 void buy_new_ess_item::add_pouch() {
@@ -25,12 +25,17 @@ void buy_new_ess_item::add_price() {
     add_image("perlx_ss", {38, 149});
 }
 
-LabelledButton& buy_new_ess_item::add_buy_button(const ButtonLook& look) {
-    return add_button({.look = look, .at = {3, 176}, .label = Text::BuyRuneSet, .label_size = 17, .on_click = on_buy_});
+void buy_new_ess_item::add_buy_button() {
+    buy_ = &add<OfferButton>({3, 176}, OfferButton::Settings{
+                                           .green = kSmallButton,
+                                           .red = "card_gem_scr4_button_red",
+                                           .label = Text::BuyRuneSet,
+                                           .label_size = 17,
+                                           .on_click = button_click,
+                                           .on_refused = button_click,
+                                       });
 }
 
 void buy_new_ess_item::redraw() {
-    const bool affordable = rune_sets::can_afford(nomer);
-    green_->set_visible(affordable);
-    red_->set_visible(!affordable);
+    buy_->set_affordable(rune_sets::can_afford(nomer));
 }

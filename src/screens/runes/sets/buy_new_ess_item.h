@@ -2,13 +2,15 @@
 
 #include "screens/common/screen.h"
 
+class OfferButton;
+
 /// One set in the shop: a pouch with as many stars as the set's number, its price, and a Buy button that is red
 /// while crystals are short.
 class buy_new_ess_item final : public Screen {
 public:
     static constexpr Point kPouch{3, 3};
 
-    buy_new_ess_item(int set, Action on_buy) : nomer(set), on_buy_(std::move(on_buy)) {}
+    buy_new_ess_item(int set, Action on_buy) : nomer(set), button_click(std::move(on_buy)) {}
 
     void redraw();
 
@@ -16,10 +18,9 @@ private:
     void InitScreen() override;
     void add_pouch();
     void add_price();
-    LabelledButton& add_buy_button(const ButtonLook& look);
+    void add_buy_button();
 
     int nomer;
-    Action on_buy_;
-    LabelledButton* red_ = nullptr;
-    LabelledButton* green_ = nullptr;
+    Action button_click;
+    OfferButton* buy_ = nullptr;
 };

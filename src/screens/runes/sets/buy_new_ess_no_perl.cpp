@@ -15,11 +15,10 @@ void buy_new_ess_no_perl::InitScreen() {
     panel.add_button({.look = kSmallButton, .at = {105, 212}, .label = kOk, .on_click = [this] { click_ok(); }});
 }
 
-void buy_new_ess_no_perl::open(int set) {
+void buy_new_ess_no_perl::repaint(int set) {
     held_->set_text(text(Text::YouHaveOnly) + q::get_string_many(L_prestige::crystals()));
     missing_->set_text(text(Text::MissingBeforeCount) + q::get_string_many(rune_sets::shortfall(set)) +
                        text(Text::MissingAfterCount));
-    show();
 }
 
 void buy_new_ess_no_perl::click_ok() {

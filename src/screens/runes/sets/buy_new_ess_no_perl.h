@@ -5,7 +5,7 @@
 /// Tells a player who cannot afford a set how many crystals are missing.
 class buy_new_ess_no_perl final : public Popup {
 public:
-    void open(int set);
+    void repaint(int set);
 
 private:
     void InitScreen() override;
