@@ -57,7 +57,7 @@ void equip_weaker_workers(int pickaxe, double price_each) {
 bool offer_gift(int pickaxe) {
     if (Kirka::have_kirk[pickaxe] != 0 || pickaxe <= L_prestige::start_kirka + kGiftDistance) return false;
     if (Main::vip_ad_mode == 1) return true;
-    if (!Main::advert_free() && Main::can_i_show_ads()) Main::show_adver(AdvertType::Rewarded, Placement::PickaxeGift);
+    if (Main::offers_adverts()) Main::show_adver(AdvertType::Rewarded, Placement::PickaxeGift);
     return false;
 }
 

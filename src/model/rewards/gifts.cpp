@@ -44,8 +44,7 @@ Prize draw_crystals() {
 
 /// Of a kind below the player's best, and the more the weaker it is.
 Prize draw_runes() {
-    int best = kRuneKindCount;
-    while (best > 1 && !L_essenc::is_obtained(best)) --best;
+    const int best = std::max(1, L_essenc::highest_obtained());
 
     const int kind = std::max(1, dice::pick(best));
     const double amount = kShareOfRunesHeld * L_essenc::essenc_array[kind].count + 1 + std::pow(2, best - kind + 1);

@@ -40,10 +40,10 @@ void gain(int kind, double count) {
     essenc_array[kind].open = 1;
 }
 
-int obtained_count() {
-    int count = 0;
-    for (int kind = 1; kind <= kRuneKindCount; ++kind) count += is_obtained(kind) ? 1 : 0;
-    return count;
+int highest_obtained() {
+    int kind = kRuneKindCount;
+    while (kind > 0 && !is_obtained(kind)) --kind;
+    return kind;
 }
 
 double with_rune(double amount, int pickaxe, int metal) {

@@ -46,7 +46,8 @@ inline bool is_obtained(int kind) {
     return essenc_array[kind].open == 1;
 }
 
-int obtained_count();
+/// 0 before the first rune.
+int highest_obtained();
 
 /// A find, multiplied by the rune in the pickaxe and by the Fire altar. Without a rune neither counts.
 double with_rune(double amount, int pickaxe, int metal);

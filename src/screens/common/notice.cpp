@@ -8,7 +8,7 @@ void Notice::InitScreen() {
     text_1 = &panel.add_text({.box = {24, 22, 252, message_height}, .text = settings_.message, .size = 18});
     if (!settings_.picture.empty()) panel.add_image_in(settings_.picture, {95, 96, 110, 110});
     if (settings_.has_footnote) footnote_ = &panel.add_text({.box = {24, 126, 252, 50}, .size = 30});
-    panel.add_button({.look = kSmallButton, .at = {105, 212}, .label = kOk, .on_click = [this] { click_ok(); }});
+    add_foot_button(panel, kOk, [this] { click_ok(); });
 }
 
 void Notice::click_ok() {

@@ -11,3 +11,7 @@ Screen& Popup::add_panel(std::string_view picture, Point at) {
     panel.add_image(picture);
     return panel;
 }
+
+void Popup::add_foot_button(Screen& panel, const Wording& label, const Action& on_click) {
+    panel.add_button({.look = kSmallButton, .at = {105, 212}, .label = label, .on_click = on_click});
+}

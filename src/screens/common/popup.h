@@ -19,4 +19,6 @@ protected:
     Screen& add_layer(Point at = {});
     /// Such a layer, with a picture for its backing.
     Screen& add_panel(std::string_view picture = "award_fon_1", Point at = {kPanel.x, kPanel.y});
+    /// The small button in the middle of that panel's foot.
+    static void add_foot_button(Screen& panel, const Wording& label, const Action& on_click);
 };

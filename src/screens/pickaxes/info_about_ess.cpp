@@ -28,7 +28,7 @@ void info_about_ess::InitScreen() {
     add_rune(panel);
     panel.add_button({.look = kGreenButton, .at = {140, 284}, .label = kOk, .on_click = [this] { click_ok(); }});
     _kirka_spisok_essen =
-        &add_hidden<kirka_spisok_essen>({}, kirka_spisok_essen::Settings{.on_closed = [this] { redraw(); }});
+        &add_hidden<kirka_spisok_essen>({}, kirka_spisok_essen::Settings{.on_rune_set = [this] { redraw(); }});
 }
 
 void info_about_ess::add_pickaxe(Screen& panel) {

@@ -5,5 +5,5 @@
 /// The gift that follows the first purchase of a good pickaxe: its price back.
 class Bonus_after_pickaxes final : public GiftFrame {
 public:
-    void open() { present(gifts::pickaxe_refund()); }
+    void open() { present(gifts::pickaxe_refund(), "$"); }
 };

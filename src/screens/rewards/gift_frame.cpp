@@ -52,7 +52,7 @@ void GiftFrame::present(const std::optional<Prize>& prize, const std::string& un
     if (prize) {
         img_award->new_preload_texture(picture_of(*prize));
         centre_on(img_award->g(), kPrizeCentre);
-        text_2->set_text(q::get_string_many(prize->amount) + (prize->kind == Prize::Kind::Money ? "$" : unit));
+        text_2->set_text(q::get_string_many(prize->amount) + unit);
     }
     show();
 }

@@ -22,8 +22,7 @@ public:
     GiftFrame() = default;
     explicit GiftFrame(const Settings& settings) : settings_(settings) {}
 
-    /// Shows the popup with this prize, or with an empty middle. `unit` follows the amount of a prize that is not
-    /// money.
+    /// Shows the popup with this prize, or with an empty middle. `unit` follows the amount.
     void present(const std::optional<Prize>& prize, const std::string& unit = {});
     /// Turns the glow by a degree.
     virtual void ef();

@@ -13,13 +13,13 @@ public:
     /// Fades the buttons in, the first time in a run that the player leaves the title menu.
     void show_but();
     void click_ok();
-    /// The offer of free bonus metals for an advert.
-    static void need_more_click();
 
 private:
     void InitScreen() override;
     void add_buttons();
     void place_vignette();
+    /// The offer of free bonus metals for an advert.
+    static void need_more_click();
 
     scr_new_gem_idle_zone* zone_ = nullptr;
     Screen* vignette_ = nullptr;

@@ -21,23 +21,24 @@ constexpr int kIconStep = 195;
 }  // namespace
 
 void planet_scr::InitScreen() {
-    add_page_frame(*this, Text::RunesHubTitle, [this] { cross_yakor = 1; });
+    add_page_frame(*this, Text::RunesHubTitle, [this] { cross_button_click(); });
     add_icon(0, "icon1", Text::TooltipFusion, [this] { left_button_click(); });
     add_icon(1, "icon2", Text::TooltipInsertion, [this] { center_button_click(); });
     add_icon(2, "icon3", Text::TooltipAltars, [this] { right_button_click(); });
-    add_button(
-        {.look = kLargeButton, .at = {220, 296}, .label = Text::BuyNewRunes, .label_size = 18, .on_click = [this] {
-             _buy_new_ess->open();
-         }});
+    add_button({
+        .look = kLargeButton,
+        .at = {220, 296},
+        .label = Text::BuyNewRunes,
+        .label_size = 18,
+        .on_click = [this] { buy_new_ess_click(); },
+    });
     add_pages();
     add_popups();
 }
 
 void planet_scr::add_pages() {
     // A fusion may end while the player is choosing a rune.
-    ecc_scr = &add_hidden<essenc_page_scr>({}, [this] {
-        if (kirk_scr->shown()) kirk_scr->redraw();
-    });
+    ecc_scr = &add_hidden<essenc_page_scr>({}, [this] { kirk_scr->redraw_picker(); });
     kirk_scr = &add_hidden<kirka_page_scr>({});
     plan_scr = &add_hidden<planet_page_scr>({});
 }
@@ -79,8 +80,11 @@ void planet_scr::right_button_click() {
         no_kirk_scr->show();
         return;
     }
-    plan_scr->set_visible(true);
     plan_scr->open();
+}
+
+void planet_scr::buy_new_ess_click() {
+    _buy_new_ess->open();
 }
 
 void planet_scr::ef() {

@@ -33,9 +33,11 @@ private:
     void add_icon(int column, std::string_view picture, Text hint, Action on_click);
     void add_pages();
     void add_popups();
+    void cross_button_click() { cross_yakor = 1; }
     void left_button_click();
     void center_button_click();
     void right_button_click();
+    void buy_new_ess_click();
 
     essenc_page_scr* ecc_scr = nullptr;
     kirka_page_scr* kirk_scr = nullptr;

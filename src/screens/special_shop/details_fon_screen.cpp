@@ -11,7 +11,7 @@ void details_fon_screen::InitScreen() {
     Screen& panel = add_panel();
     picture_ = &panel.add_image({}, kPictureAt);
     text_1 = &panel.add_text({.box = {22, 142, 256, 68}, .text = Text::Details, .size = 17});
-    panel.add_button({.look = kSmallButton, .at = {105, 212}, .label = kOk, .on_click = [this] { click_ok(); }});
+    add_foot_button(panel, kOk, [this] { click_ok(); });
 }
 
 void details_fon_screen::ask_about(Goods goods) {

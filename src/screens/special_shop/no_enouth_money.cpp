@@ -6,7 +6,7 @@ void no_enouth_money::InitScreen() {
     panel.add_text({.box = {24, 26, 252, 126}, .text = Text::NotEnoughCoins, .size = 22});
     panel.add_button(
         {.look = kGreenButton, .at = {72, 160}, .label = Text::GetCoins, .on_click = [this] { buy_more_click(); }});
-    panel.add_button({.look = kSmallButton, .at = {105, 212}, .label = kOk, .on_click = [this] { hide(); }});
+    add_foot_button(panel, kOk, [this] { click_ok(); });
 }
 
 void no_enouth_money::buy_more_click() {

@@ -10,6 +10,7 @@ public:
 private:
     void InitScreen() override;
     void buy_more_click();
+    void click_ok() { hide(); }
 
     Action on_get_coins_;
 };

@@ -18,7 +18,7 @@ void add_backing(Screen& layer) {
 }  // namespace
 
 void Real_market_scr::InitScreen() {
-    add_veil([this] { cross_click(); });
+    add_veil();
     // In a layer of its own, the backing keeps taps from the veil.
     add_backing(add({}));
     add_header();

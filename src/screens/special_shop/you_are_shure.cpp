@@ -10,8 +10,7 @@ void you_are_shure::InitScreen() {
         .label = Text::ConfirmPurchase,
         .on_click = [this] { buy_more_click(); },
     });
-    panel.add_button(
-        {.look = kSmallButton, .at = {105, 212}, .label = Text::CancelPurchase, .on_click = [this] { hide(); }});
+    add_foot_button(panel, Text::CancelPurchase, [this] { click_ok(); });
 }
 
 void you_are_shure::open(Goods goods) {

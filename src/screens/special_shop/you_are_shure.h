@@ -11,6 +11,8 @@ public:
 private:
     void InitScreen() override;
     void buy_more_click();
+    /// Cancel.
+    void click_ok() { hide(); }
 
     Goods goods_;
 };

@@ -26,7 +26,7 @@ void essenc_page_zone::repos() {
         card(kind).place({static_cast<double>(pos + kMargin + kCardStep * (kind - 1)), 5});
         card(kind).set_visible(L_essenc::is_obtained(kind));
     }
-    const int kinds = L_essenc::obtained_count();
+    const int kinds = L_essenc::highest_obtained();
     content_size = kCardStep * kinds + 2 * kMargin;
     no_ess_text->set_visible(kinds == 0);
 }

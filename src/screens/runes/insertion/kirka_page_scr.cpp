@@ -22,13 +22,20 @@ void kirka_page_scr::InitScreen() {
                                                  .choose_rune = [this](int pickaxe) { open_picker(pickaxe); },
                                                  .skip_wait = [this] { get_reward_moment_remov(); },
                                              });
-    spisok_es = &add_hidden<kirka_spisok_essen>(
-        {}, kirka_spisok_essen::Settings{.veil_closes = true, .on_closed = [this] { picker_closed(); }});
+    spisok_es = &add_hidden<kirka_spisok_essen>({}, kirka_spisok_essen::Settings{
+                                                        .veil_closes = true,
+                                                        .on_closed = [this] { cross_button->set_visible(true); },
+                                                        .on_rune_set = [this] { redraw(); },
+                                                    });
 }
 
 void kirka_page_scr::redraw() {
     finish_due_take_outs();
     zone->redraw();
+    redraw_picker();
+}
+
+void kirka_page_scr::redraw_picker() {
     spisok_es->redraw();
 }
 
@@ -43,10 +50,6 @@ void kirka_page_scr::get_reward_moment_remov() {
 
 void kirka_page_scr::open_picker(int pickaxe) {
     cross_button->set_visible(false);
-    spisok_es->open(pickaxe);
-}
-
-void kirka_page_scr::picker_closed() {
-    cross_button->set_visible(true);
     redraw();
+    spisok_es->open(pickaxe);
 }

@@ -9,6 +9,7 @@ class kirka_spisok_essen;
 class kirka_page_scr final : public Screen {
 public:
     void redraw();
+    void redraw_picker();
     /// Runs the take-outs' clocks. It must be called whether or not the page is shown.
     void ef();
     /// The advert reward that ends a take-out at once.
@@ -17,7 +18,6 @@ public:
 private:
     void InitScreen() override;
     void open_picker(int pickaxe);
-    void picker_closed();
 
     LabelledButton* cross_button = nullptr;
     kirka_planet_zone* zone = nullptr;

@@ -59,6 +59,7 @@ void kirka_spisok_essen::select(int kind) {
         case rune_slots::Insertion::Inserted:
             scene::buy_new_kirka->Redraw();
             close();
+            settings_.on_rune_set();
             break;
         case rune_slots::Insertion::SlotTaken: slot_taken_->show(); break;
         case rune_slots::Insertion::NoRune: redraw(); break;
@@ -72,5 +73,5 @@ void kirka_spisok_essen::cross_button_click() {
 
 void kirka_spisok_essen::close() {
     hide();
-    settings_.on_closed();
+    if (settings_.on_closed) settings_.on_closed();
 }

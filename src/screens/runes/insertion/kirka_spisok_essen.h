@@ -14,6 +14,7 @@ public:
         bool veil_closes = false;
         /// Runs once the picker has hidden itself, whether or not a rune was set.
         Action on_closed;
+        Action on_rune_set;
     };
 
     explicit kirka_spisok_essen(Settings settings) : settings_(std::move(settings)) {}

@@ -23,16 +23,14 @@ void kirka_spisok_essen_zone::redraw(int pickaxe) {
     repos();
 }
 
-/// Kinds are not obtained in order, so the rows close up over the missing ones.
 void kirka_spisok_essen_zone::repos() {
-    content_size = kRowStep * L_essenc::obtained_count() + kMargins;
+    const int kinds = L_essenc::highest_obtained();
+    content_size = kRowStep * kinds + kMargins;
     clamp_offset();
-    no_ess_text->set_visible(L_essenc::obtained_count() == 0);
+    no_ess_text->set_visible(kinds == 0);
 
-    Point at{kFirstRow.x, kFirstRow.y + pos};
     for (int kind = 1; kind <= kRuneKindCount; ++kind) {
         es_array[kind]->set_visible(L_essenc::is_obtained(kind));
-        es_array[kind]->place(at);
-        if (L_essenc::is_obtained(kind)) at.y += kRowStep;
+        es_array[kind]->place({kFirstRow.x, kFirstRow.y + kRowStep * (kind - 1) + pos});
     }
 }

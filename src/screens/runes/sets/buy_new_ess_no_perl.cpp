@@ -12,7 +12,7 @@ void buy_new_ess_no_perl::InitScreen() {
     panel.add_image("perl", {120, 68});
     held_ = &panel.add_text({.box = {20, 138, 260, 28}, .size = 18});
     missing_ = &panel.add_text({.box = {20, 168, 260, 28}, .size = 18});
-    panel.add_button({.look = kSmallButton, .at = {105, 212}, .label = kOk, .on_click = [this] { click_ok(); }});
+    add_foot_button(panel, kOk, [this] { click_ok(); });
 }
 
 void buy_new_ess_no_perl::repaint(int set) {

@@ -75,11 +75,11 @@ void get_new_ess_scr::add_foot() {
         .look = two_lines,
         .at = {45, 320},
         .label = Text::BuySameSetAgain,
-        .on_click = [this] { generate_new_ess(); },
+        .on_click = [this] { again_click(); },
     });
     text_you_have_perl = &add_text({.box = {205, 316, 230, 46}, .size = 17});
     add_button(
-        {.look = kSmallButton, .at = {505, 322}, .label = Text::Close, .on_click = [this] { set_visible(false); }});
+        {.look = kSmallButton, .at = {505, 322}, .label = Text::Close, .on_click = [this] { button_close_clicl(); }});
 }
 
 void get_new_ess_scr::buy(int set, Point pouch) {

@@ -20,6 +20,8 @@ private:
     void InitScreen() override;
     void add_runes();
     void add_foot();
+    void again_click() { generate_new_ess(); }
+    void button_close_clicl() { set_visible(false); }
     void generate_new_ess();
     void fade_pouch();
     void fly_out(const std::vector<int>& kinds);
