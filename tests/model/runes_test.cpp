@@ -61,7 +61,8 @@ TEST_F(Runes, MoonRaisesADrawByOneKindButNotPastTheLast) {
     set_level(Altar::Moon, 80);
     device.roll({0.9, 0.79, 0.9, 0.8, 0.999, 0});
     EXPECT_EQ(rune_sets::gen_one_es(1), 3);
-    EXPECT_EQ(L_essenc::obtained_count(), 3);
+    EXPECT_TRUE(L_essenc::is_obtained(1) && L_essenc::is_obtained(2));
+    EXPECT_EQ(L_essenc::highest_obtained(), 3);
     EXPECT_EQ(rune_sets::gen_one_es(1), 2);
     EXPECT_EQ(rune_sets::gen_one_es(7), 9);
 }

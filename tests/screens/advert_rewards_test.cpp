@@ -1,4 +1,3 @@
-#include "app/application.h"
 #include "model/altars/altar_prices.h"
 #include "model/digging/l_scr_1.h"
 #include "model/market/l_scr_4.h"
@@ -8,13 +7,13 @@
 #include "model/runes/l_essenc.h"
 #include "model/runes/rune_slots.h"
 #include "model/special_shop/real_market_l.h"
-#include "support/playing.h"
+#include "with_runes.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-class AdvertRewards : public Playing {
+class AdvertRewards : public WithRunes {
 protected:
     void SetUp() override {
         play([] {
@@ -28,14 +27,10 @@ protected:
         Main::analytics_on = 0;
         device.events.clear();
         device.advert_events.clear();
-        Main::place_ad = placement;
-        Main::onRewardGranted();
-        frames(1);
+        watch_advert(placement);
         EXPECT_EQ(device.events, events);
         EXPECT_THAT(device.advert_events, ElementsAre("rewarded_ad_complete"));
     }
-
-    static double runes(int kind) { return L_essenc::essenc_array[kind].count; }
 };
 
 TEST_F(AdvertRewards, OfflineBonusPaysOnceEvenWhenOkIsTappedTwiceInOneFrame) {

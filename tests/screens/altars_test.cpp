@@ -1,13 +1,12 @@
-#include "app/application.h"
 #include "model/altars/l_planet.h"
 #include "model/runes/l_essenc.h"
-#include "support/playing.h"
+#include "with_runes.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-class Altars : public Playing {
+class Altars : public WithRunes {
 protected:
     /// The player holds runes of every kind.
     void visit(double runes, double essences, const std::function<void()>& prepare = {}) {
@@ -16,8 +15,7 @@ protected:
             L_planet::meteor = essences;
             if (prepare) prepare();
         });
-        open_tab(Tab::Runes);
-        tap(picture("icon3"));
+        open_page(kAltars);
     }
 
     void go_to(Altar altar) {
@@ -28,7 +26,7 @@ protected:
     void pay() { tap(picture("scr4_button_down")); }
     bool dialog_is_open() { return count_pictures("normal_price_bg") > 0; }
     double left_of(const runtime::DisplayObject& thing) { return thing.stage_bounds().x - Main::x640; }
-    static double runes(Altar altar) { return L_essenc::essenc_array[L_planet::number(altar)].count; }
+    static double runes(Altar altar) { return WithRunes::runes(L_planet::number(altar)); }
 };
 
 TEST_F(Altars, BuildingOneChargesThePriceShownAndRedrawsCardAndThumbnail) {
@@ -153,8 +151,7 @@ TEST_F(Altars, WithAdvertsTheFullPriceStandsBesideADiscountThatWaitsForOne) {
     tap(picture(kLitWideButton.up));
     EXPECT_EQ(Main::show_rekl, 1);
     EXPECT_EQ(L_planet::level(Altar::Water), 0);
-    Main::place_ad = Placement::AltarDiscount;
-    Main::onRewardGranted();
+    watch_advert(Placement::AltarDiscount);
     EXPECT_FALSE(dialog_is_open());
     label("Level of altar: 1/80");
     EXPECT_EQ(L_planet::meteor, 2);

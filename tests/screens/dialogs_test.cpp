@@ -14,7 +14,6 @@ using testing::ElementsAre;
 using Dialogs = Playing;
 
 constexpr Point kBesideEveryPanel{320, 472};
-constexpr double kSecondsToAnAutosave = 3;
 
 TEST_F(Dialogs, HowToPlayOpensOnTheFirstRunOnlyAndOnlyItsCrossClosesIt) {
     one_run([&] {
@@ -27,7 +26,7 @@ TEST_F(Dialogs, HowToPlayOpensOnTheFirstRunOnlyAndOnlyItsCrossClosesIt) {
         EXPECT_EQ(device.count_events("show_help"), 1);
 
         tap(picture("buy_new_kirka_cross"));
-        wait(kSecondsToAnAutosave);
+        wait(kAutosaveSeconds);
         EXPECT_FALSE(sees(Text::HowToPlay));
         EXPECT_EQ(count_pictures("down_button_5"), 1) << "the veil is gone";
     });
@@ -57,12 +56,12 @@ TEST_F(Dialogs, AnOldSaveSeesWhatsNewOnceAboveHowToPlay) {
         play();
         main_param::version = 112;
         model::show_help_first = 1;
-        wait(kSecondsToAnAutosave);
+        wait(kAutosaveSeconds);
     });
     one_run([&] {
         start();
         tap(label(Text::Play));
-        wait(kSecondsToAnAutosave);
+        wait(kAutosaveSeconds);
         EXPECT_THAT(texts(), ElementsAre(text(Text::WhatsNewTitle), text(Text::WhatsNewList), kOk));
         tap(kBesideEveryPanel);
         EXPECT_FALSE(sees(Text::WhatsNewTitle));

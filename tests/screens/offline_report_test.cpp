@@ -41,6 +41,7 @@ protected:
         EXPECT_GT(credit, 100);
         EXPECT_TRUE(sees(Text::OfflineReportTitle));
         EXPECT_TRUE(sees(q::get_string_many(credit)));
+        EXPECT_FALSE(sees(Text::FreeBonusMetals));
         tap(label(kOk));
         wait(1);
         EXPECT_FALSE(sees(Text::OfflineReportTitle));
@@ -111,20 +112,40 @@ TEST_F(OfflineReport, ALongReportScrollsClearOfOkAndTheNextStartsAtTheTop) {
     EXPECT_EQ(corner_of_tile(pictures::small_metal(1)), (Point{154, 45}));
 }
 
-TEST_F(OfflineReport, TheBonusOfferAsksForAnAdvertUnlessThePlayerIsFreeOfThem) {
-    play(one_worker_who_keeps_his_metal);
-    go_away(kHour);
+TEST_F(OfflineReport, WithAdvertsTheOfferFadesInBeforeOk) {
+    play(games::with_advert_service);
+    report(1, 0);
+    wait(0.4);
     EXPECT_FALSE(sees(Text::FreeBonusMetals));
 
-    Main::vip_ad_mode = 0;
-    scr_new_gem_idle::need_more_click();
-    frames(1);
+    wait(0.6);
+    const runtime::DisplayObject& offer = *label(Text::FreeBonusMetals).parent();
+    EXPECT_LT(offer.alpha(), 1);
+    wait(0.4);
+    EXPECT_FALSE(sees(kOk));
+
+    wait(0.6);
+    const runtime::DisplayObject& ok = *label(kOk).parent();
+    EXPECT_EQ(offer.alpha(), 1);
+    EXPECT_LT(ok.alpha(), 1);
+    wait(0.6);
+    EXPECT_LT(offer.stage_bounds().right(), ok.stage_bounds().x);
+
+    EXPECT_EQ(ok.alpha(), 1);
+}
+
+TEST_F(OfflineReport, TheBonusOfferAsksForAnAdvertUnlessThePlayerIsFreeOfThem) {
+    play(games::with_advert_service);
+    wait(1.6);
+    report(1, 0);
+
+    tap(label(Text::FreeBonusMetals));
+    EXPECT_EQ(Main::show_rekl, 1);
     EXPECT_EQ(device.count_events("video_need_more_gems"), 1);
     EXPECT_FALSE(sees(Text::YouHaveGot));
 
     Main::vip_ad_mode = 1;
-    scr_new_gem_idle::need_more_click();
-    frames(1);
+    tap(label(Text::FreeBonusMetals));
     EXPECT_TRUE(sees(Text::YouHaveGot));
     EXPECT_FALSE(sees(Text::OfflineReportTitle));
 }

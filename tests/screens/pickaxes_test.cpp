@@ -138,6 +138,7 @@ TEST_F(InThePickaxeShop, ARuneChosenHereShowsAtOnceAndMultipliesFinds) {
     tap(picture("ess0"));
     tap(label(Text::GoToRuneSelection));
     tap(kVeil);
+    for (int pull = 0; pull < 4; ++pull) drag({280, 350}, {0, -280});
     tap(label(Text::SelectRune));
 
     EXPECT_THAT(texts(), IsSupersetOf({"Multiplier of mining (Including bonuses)", "x17", "x22"}));

@@ -1,17 +1,12 @@
-#include "app/application.h"
 #include "model/digging/l_scr_1.h"
 #include "model/pickaxes/kirka.h"
 #include "model/runes/l_essenc.h"
 #include "model/runes/rune_slots.h"
-#include "support/playing.h"
+#include "with_runes.h"
 
 namespace {
 
 constexpr Point kVeil{320, 20};
-
-double stock(int kind) {
-    return L_essenc::essenc_array[kind].count;
-}
 
 /// One pickaxe, holding a rune of the third kind.
 void one_rune_set() {
@@ -20,43 +15,28 @@ void one_rune_set() {
     Kirka::es_kirk_array[1] = 3;
 }
 
-class InsertingRunes : public Playing {
-protected:
-    void open_page() {
-        open_tab(Tab::Runes);
-        tap(picture("icon2"));
-    }
-
-    /// What a tap on the mine yields when the dice find the first metal, and no bonus.
-    double dig() {
-        open_tab(Tab::Mine);
-        const double before = L_scr_1::res[1];
-        device.roll({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
-        tap({400, 180});
-        return L_scr_1::res[1] - before;
-    }
-};
+using InsertingRunes = WithRunes;
 
 TEST_F(InsertingRunes, ARuneRaisesTheYieldUntilItsTakeOutEnds) {
     play([] {
         games::reveal_pickaxes(1);
-        L_essenc::gain(3, 2);
+        L_essenc::gain(1, 2);
     });
     EXPECT_EQ(dig(), 1);
-    open_page();
+    open_page(kInsertion);
     EXPECT_FALSE(sees(Text::TakeOut));
     tap(picture("ess0"));
     tap(label(Text::SelectRune));
-    EXPECT_EQ(stock(3), 1);
+    EXPECT_EQ(runes(1), 1);
 
     tap(label(Text::TakeOut));
     wait(1.5);
     EXPECT_TRUE(sees("0min 8sec"));
     EXPECT_FALSE(sees(Text::TakeOut));
-    EXPECT_EQ(dig(), 5);
+    EXPECT_EQ(dig(), 2);
 
     wait(9);
-    EXPECT_EQ(stock(3), 2);
+    EXPECT_EQ(runes(1), 2);
     EXPECT_EQ(dig(), 1);
 }
 
@@ -64,14 +44,15 @@ TEST_F(InsertingRunes, AFullSlotAndAnEmptyStockChangeNothing) {
     play([] {
         one_rune_set();
         L_essenc::gain(1, 1);
+        L_essenc::gain(2, 0);
     });
-    open_page();
+    open_page(kInsertion);
     tap(label(Text::Insert));
     tap(label(Text::SelectRune, 1));
     EXPECT_FALSE(sees(Text::PickaxeHasRune));
     tap(label(Text::SelectRune));
     EXPECT_TRUE(sees(Text::PickaxeHasRune));
-    EXPECT_EQ(stock(1), 1);
+    EXPECT_EQ(runes(1), 1);
     EXPECT_EQ(Kirka::es_kirk_array[1], 3);
 
     tap(label(kOk));
@@ -83,7 +64,7 @@ TEST_F(InsertingRunes, AFullSlotAndAnEmptyStockChangeNothing) {
 
 TEST_F(InsertingRunes, ADragOpensNoPickerButStillTakesOut) {
     play(one_rune_set);
-    open_page();
+    open_page(kInsertion);
     drag(label(Text::Insert), {0, 14});
     drag(picture("ess3"), {0, 14});
     EXPECT_FALSE(sees(Text::SelectRune));
@@ -96,7 +77,7 @@ TEST_F(InsertingRunes, TheBestPickaxeCanBeReachedPastOneNotYetRevealed) {
         games::reveal_pickaxes(29);
         Kirka::open_kirk[31] = 1;
     });
-    open_page();
+    open_page(kInsertion);
     for (int i = 0; i < 16; ++i) drag({100, 350}, {0, -240});
     EXPECT_FALSE(sees("#30"));
     EXPECT_NEAR(centre_of(picture("kirka31_110")).y, 300, 5);
@@ -104,32 +85,33 @@ TEST_F(InsertingRunes, TheBestPickaxeCanBeReachedPastOneNotYetRevealed) {
 
 TEST_F(InsertingRunes, ThePickerListsEveryKindHoweverItWasObtained) {
     play([] { games::reveal_pickaxes(1); });
-    open_page();
+    open_page(kInsertion);
     tap(label(Text::Insert));
     EXPECT_TRUE(sees(Text::NoRunesYet));
     tap(kVeil);
 
-    for (const int kind : {2, 5, 9}) L_essenc::gain(kind, 1);
+    for (const int kind : {1, 3}) L_essenc::gain(kind, 1);
     tap(label(Text::Insert));
     EXPECT_FALSE(sees(Text::NoRunesYet));
     drag({280, 350}, {0, -280});
-    tap(label(Text::SelectRune, 1));
-    EXPECT_EQ(Kirka::es_kirk_array[1], 9);
+    EXPECT_EQ(count_pictures("ess2"), 0);
+    tap(label(Text::SelectRune));
+    EXPECT_EQ(Kirka::es_kirk_array[1], 3);
 }
 
 TEST_F(InsertingRunes, ATakeOutFinishesAcrossARestart) {
     one_run([&] {
         play(one_rune_set);
-        open_page();
+        open_page(kInsertion);
         tap(label(Text::TakeOut));
         wait(3);
-        EXPECT_EQ(stock(3), 0);
+        EXPECT_EQ(runes(3), 0);
     });
     device.pass(11'000);
     one_run([&] {
         play();
         frames(11);
-        EXPECT_EQ(stock(3), 1);
+        EXPECT_EQ(runes(3), 1);
         EXPECT_EQ(Kirka::es_kirk_array[1], 0);
     });
 }
@@ -137,20 +119,18 @@ TEST_F(InsertingRunes, ATakeOutFinishesAcrossARestart) {
 TEST_F(InsertingRunes, AnAdvertSkipsTheLongWait) {
     play([] {
         one_rune_set();
-        games::with_adverts();
-        Main::advert_service_connected = true;
+        games::with_advert_service();
     });
-    open_page();
+    open_page(kInsertion);
     tap(label(Text::TakeOut));
     wait(1);
     EXPECT_TRUE(sees("29min "));
     EXPECT_FALSE(sees(Text::Insert));
     tap(label(Text::Instantly));
-    EXPECT_EQ(stock(3), 0);
+    EXPECT_EQ(runes(3), 0);
 
-    Main::place_ad = Placement::InstantTakeOut;
-    Main::onRewardGranted();
-    EXPECT_EQ(stock(3), 1);
+    watch_advert(Placement::InstantTakeOut);
+    EXPECT_EQ(runes(3), 1);
     EXPECT_TRUE(sees(Text::Insert));
 }
 

@@ -3,18 +3,12 @@
 #include "model/pickaxes/kirka.h"
 #include "model/prestige/l_prestige.h"
 #include "model/runes/l_essenc.h"
-#include "support/playing.h"
+#include "with_runes.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::IsSupersetOf;
-
-constexpr std::string_view kFusion = "icon1";
-constexpr std::string_view kInsertion = "icon2";
-constexpr std::string_view kAltars = "icon3";
-/// The ten seconds of a fusion or a take-out, and the half second until the game next looks at the clock.
-constexpr double kWaitSeconds = 10.6;
 
 /// Of the three weakest kinds.
 std::vector<double> stock() {
@@ -22,7 +16,7 @@ std::vector<double> stock() {
     return {essenc_array[1].count, essenc_array[2].count, essenc_array[3].count};
 }
 
-class RunesJourney : public Playing {
+class RunesJourney : public WithRunes {
 protected:
     /// A game whose first pickaxe is revealed, and so has a slot to fill.
     void play_with_runes(double weakest, double crystals = 0, double essences = 0) {
@@ -32,20 +26,6 @@ protected:
             L_prestige::now_count_prestige2 = crystals;
             L_planet::meteor = essences;
         });
-    }
-
-    void open_page(std::string_view icon) {
-        open_tab(Tab::Runes);
-        tap(picture(icon));
-    }
-
-    /// What one tap on the mine brings when it strikes the first metal.
-    double dig() {
-        open_tab(Tab::Mine);
-        const double before = L_scr_1::res[1];
-        device.roll({0.25, 0.99});
-        tap({400, 200});
-        return L_scr_1::res[1] - before;
     }
 
     /// Each of the five comes out as the second kind.
@@ -125,14 +105,13 @@ TEST_F(RunesJourney, FromTheFirstSetToTheTopOfAnAltar) {
 }
 
 TEST_F(RunesJourney, AFusionAndATakeOutGoOnThroughARestart) {
-    constexpr double kSecondsToAutosave = 3;
     one_run([&] {
         play_with_runes(111);
         set_weakest_rune();
         tap(label(Text::TakeOut));
         open_page(kFusion);
         tap(label(Text::Fuse));
-        wait(kSecondsToAutosave);
+        wait(kAutosaveSeconds);
     });
 
     device.pass(3500);

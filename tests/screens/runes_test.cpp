@@ -1,9 +1,8 @@
-#include "app/application.h"
 #include "model/altars/l_planet.h"
 #include "model/prestige/l_prestige.h"
 #include "model/runes/l_essenc.h"
 #include "screens/common/pictures.h"
-#include "support/playing.h"
+#include "with_runes.h"
 
 namespace {
 
@@ -11,14 +10,8 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 constexpr std::string_view kRedButton = "card_gem_scr4_button_red";
-/// A fusion's ten seconds, and the half second until its card next looks at the clock.
-constexpr double kFusionSeconds = 10.6;
 
-double runes(int kind) {
-    return L_essenc::essenc_array[kind].count;
-}
-
-class RunesHub : public Playing {
+class RunesHub : public WithRunes {
 protected:
     void open_hub(const std::function<void()>& prepare = {}) {
         play(prepare);
@@ -29,8 +22,8 @@ protected:
         tap(label(Text::BuyNewRunes));
     }
     void open_fusion(const std::function<void()>& prepare) {
-        open_hub(prepare);
-        tap(picture("icon1"));
+        play(prepare);
+        open_page(kFusion);
     }
     void close() { tap(picture(kCross.up)); }
     static Point corner_of(const runtime::DisplayObject& thing) { return {thing.x(), thing.y()}; }
@@ -77,7 +70,7 @@ TEST_F(RuneShop, OneCrystalShortBuysNothingAndSaysSo) {
 
     EXPECT_TRUE(sees(Text::RuneShopTitle));
     EXPECT_EQ(L_prestige::crystals(), 989);
-    EXPECT_EQ(L_essenc::obtained_count(), 0);
+    EXPECT_EQ(L_essenc::highest_obtained(), 0);
 }
 
 TEST_F(RuneShop, ASetMayBeBoughtAgainUntilCrystalsRunOut) {
@@ -126,7 +119,7 @@ TEST_F(FusionPage, NineRunesAreTooFew) {
     tap(label(Text::Fuse));
     EXPECT_TRUE(sees(Text::NotEnoughRunesToFuse));
     tap(label(kOk));
-    wait(kFusionSeconds);
+    wait(kWaitSeconds);
     EXPECT_EQ(runes(1), 9);
     EXPECT_EQ(runes(2), 0);
 }
@@ -167,30 +160,25 @@ TEST_F(FusionPage, TheLastKindCanBeReachedAndCannotBeFused) {
 }
 
 TEST_F(FusionPage, WithAdvertsTheHundredAndTheEarlyFinishAreRewards) {
-    const auto reward = [](Placement placement) {
-        Main::place_ad = placement;
-        Main::onRewardGranted();
-    };
     open_fusion([] {
         games::with_adverts();
         L_essenc::gain(1, 200);
     });
-    reward(Placement::HundredRuneFusion);
-    reward(Placement::InstantFusion);
+    watch_advert(Placement::HundredRuneFusion);
+    watch_advert(Placement::InstantFusion);
     tap(label(Text::Fuse));
-    wait(kFusionSeconds);
+    wait(kWaitSeconds);
     EXPECT_THAT(texts(), IsSupersetOf({"190", "29min 49sec"}));
 
-    reward(Placement::HundredRuneFusion);
+    watch_advert(Placement::HundredRuneFusion);
     EXPECT_EQ(count_pictures("img_ess_100_10"), 1);
-    reward(Placement::InstantFusion);
+    watch_advert(Placement::InstantFusion);
     EXPECT_THAT(texts(), IsSupersetOf({"100", "10", "Fuse", "Fuse"}));
 }
 
 TEST_F(FusionPage, InstantlyAnswersOnceItHasFadedInAndPaysOnlyOnce) {
     open_fusion([] {
-        games::with_adverts();
-        Main::advert_service_connected = true;
+        games::with_advert_service();
         L_essenc::gain(1, 10);
     });
     EXPECT_FALSE(sees(Text::Instantly));
@@ -203,8 +191,7 @@ TEST_F(FusionPage, InstantlyAnswersOnceItHasFadedInAndPaysOnlyOnce) {
     tap(label(Text::Instantly));
     EXPECT_EQ(runes(2), 1);
     EXPECT_FALSE(sees(Text::Instantly));
-    Main::place_ad = Placement::InstantFusion;
-    Main::onRewardGranted();
+    watch_advert(Placement::InstantFusion);
     EXPECT_EQ(runes(2), 1);
 }
 

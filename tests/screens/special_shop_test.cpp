@@ -1,4 +1,3 @@
-#include "app/application.h"
 #include "core/settings.h"
 #include "screens/common/scene.h"
 #include "screens/game_main.h"
@@ -27,6 +26,7 @@ TEST_F(SpecialShop, AnUpgradeIsBoughtOnceAndOnlyAfterAYes) {
     visit(100);
     tap(label("100"));
     tap(label(Text::CancelPurchase));
+    tap({320, 20});
     label("You have: 100");
     EXPECT_EQ(yield_of_ten(), 10);
 
@@ -50,8 +50,7 @@ TEST_F(SpecialShop, ACoinTooFewLeadsToTheFreeCoinsWhichOnlyAnAdvertPays) {
     EXPECT_EQ(Main::show_rekl, 1);
     EXPECT_EQ(real_market_l::real_money_count, 99);
 
-    Main::place_ad = Placement::PremiumCoins;
-    Main::onRewardGranted();
+    watch_advert(Placement::PremiumCoins);
     tap(picture(kCross.up));
     label("You have: 102");
     EXPECT_EQ(yield_of_ten(), 10);

@@ -104,4 +104,9 @@ void with_adverts() {
     Main::vip_ad_mode = 0;
 }
 
+void with_advert_service() {
+    with_adverts();
+    Main::advert_service_connected = true;
+}
+
 }  // namespace games

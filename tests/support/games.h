@@ -15,5 +15,7 @@ void give_workers(int count, int pickaxe = 1);
 void reveal_pickaxes(int up_to);
 /// Turns the advert layouts on and the advert-free mode off.
 void with_adverts();
+/// Likewise, with a service that has adverts to show.
+void with_advert_service();
 
 }  // namespace games

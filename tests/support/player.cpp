@@ -111,6 +111,12 @@ void Player::drag(Point from, Point by) {
     frames(1);
 }
 
+void Player::watch_advert(Placement placement) {
+    Main::place_ad = placement;
+    Main::onRewardGranted();
+    frames(1);
+}
+
 void Player::open_tab(Tab tab) {
     tap(picture(pictures::numbered("down_button_", static_cast<int>(tab) + 1)));
 }

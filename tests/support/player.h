@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/adverts.h"
 #include "runtime/display/stage.h"
 #include "runtime/display/text_field.h"
 #include "runtime/sdl/camera.h"
@@ -21,6 +22,8 @@
 class Player {
 public:
     static constexpr double kFrameMs = 1000.0 / 60;
+    /// Long enough for an autosave to fall within it.
+    static constexpr double kAutosaveSeconds = 3;
 
     ~Player();
 
@@ -40,6 +43,8 @@ public:
     void drag(Point from, Point by);
     void drag(const runtime::DisplayObject& thing, Point by) { drag(centre_of(thing), by); }
     void open_tab(Tab tab);
+    /// The advert service reports an advert watched to its end.
+    void watch_advert(Placement placement);
 
     /// Among those that can be seen, the `index`th text that reads exactly so, or picture or button of that name.
     runtime::TextField& label(const Wording& wording, int index = 0);

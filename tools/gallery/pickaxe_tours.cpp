@@ -26,7 +26,7 @@ void open_insertion(Visitor& visitor) {
 void early_with_runes() {
     games::early();
     L_essenc::gain(1, 4);
-    L_essenc::gain(3, 0);
+    L_essenc::gain(2, 0);
     Kirka::es_kirk_array[1] = 3;
 }
 
@@ -97,8 +97,7 @@ void late_insertion(Visitor& visitor) {
 void insertion_with_adverts(Visitor& visitor) {
     visitor.play([] {
         early_with_runes();
-        games::with_adverts();
-        Main::advert_service_connected = true;
+        games::with_advert_service();
     });
     open_insertion(visitor);
     visitor.tap(visitor.label(Text::TakeOut));

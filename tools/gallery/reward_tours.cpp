@@ -6,7 +6,6 @@
 #include "screens/rewards/bonus_ad_2hour.h"
 #include "screens/rewards/bonus_after_pickaxes.h"
 #include "screens/rewards/bonus_metalls_scr1.h"
-#include "screens/rewards/scr_new_gem_idle.h"
 
 namespace {
 
@@ -28,8 +27,18 @@ void early_report(Visitor& visitor) {
     visitor.play(games::early);
     come_back_to_a_report(visitor);
     visitor.shoot("report-early");
-    scr_new_gem_idle::need_more_click();
-    visitor.frames(1);
+}
+
+void report_with_adverts(Visitor& visitor) {
+    visitor.play([] {
+        games::early();
+        games::with_advert_service();
+    });
+    come_back_to_a_report(visitor);
+    visitor.wait(2);
+    visitor.shoot("report-adverts");
+    visitor.tap(visitor.label(Text::FreeBonusMetals));
+    visitor.watch_advert(Placement::OfflineBonus);
     visitor.shoot("gift-offline-bonus");
 }
 
@@ -84,8 +93,13 @@ void chests(Visitor& visitor) {
 }
 
 const gallery::Tours tours{
-    {"report-early", early_report}, {"report-late", late_report}, {"report-longest", longest_report},
-    {"timed-gifts", timed_gifts},   {"other-gifts", other_gifts}, {"chests", chests},
+    {"report-early", early_report},
+    {"report-late", late_report},
+    {"report-longest", longest_report},
+    {"report-adverts", report_with_adverts},
+    {"timed-gifts", timed_gifts},
+    {"other-gifts", other_gifts},
+    {"chests", chests},
 };
 
 }  // namespace

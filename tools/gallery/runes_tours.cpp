@@ -1,4 +1,3 @@
-#include "app/application.h"
 #include "core/adverts.h"
 #include "gallery.h"
 #include "model/prestige/l_prestige.h"
@@ -93,12 +92,10 @@ void late_fusions(Visitor& visitor) {
 void fusions_with_adverts(Visitor& visitor) {
     visitor.play([] {
         give_three_kinds();
-        games::with_adverts();
-        Main::advert_service_connected = true;
+        games::with_advert_service();
     });
     start_two_fusions(visitor);
-    Main::place_ad = Placement::HundredRuneFusion;
-    Main::onRewardGranted();
+    visitor.watch_advert(Placement::HundredRuneFusion);
     visitor.shoot("fusion-adverts");
 }
 
