@@ -17,7 +17,6 @@
 #include "screens/dialogs/help_scr_1.h"
 #include "screens/dialogs/whatsnew.h"
 #include "screens/menu/menu_sprite.h"
-#include "screens/mine/column_backing.h"
 #include "screens/mine/left_block_sprite.h"
 #include "screens/mine/meteorit_main_menu.h"
 #include "screens/mine/scr1_sprite.h"
@@ -82,8 +81,8 @@ void Game_main::add_tabs() {
 
 void Game_main::add_left_panel() {
     Screen& band = add_band(Main::x640);
-    left_block_quad = &band.add<ColumnBacking>({5, 5}, 265);
-    left_block_quad_2 = &band.add<ColumnBacking>({5, 5}, 330);
+    left_block_quad = &band.add_image("stock_rack_short", {1, 1});
+    left_block_quad_2 = &band.add_image("stock_rack", {1, 1});
     left_block = &band.add<left_block_sprite>({5, 10});
     meteorit_fon_spr = &band.add<meteorit_main_menu>({5, 315});
     Main::myTextTooltip->Register(*meteorit_fon_spr, text(Text::TooltipEssences));
@@ -91,8 +90,8 @@ void Game_main::add_left_panel() {
 
 void Game_main::add_top_bar() {
     Screen& band = add_band(Main::x640);
-    // The line is centred on x 420, and kept clear of the music button.
-    many_text = &band.add_text({.box = {336, 2, 168, 40}, .text = "10000", .size = 30});
+    band.add_image("money_plate", {295, 0});
+    many_text = &band.add_text({.box = {332, -3, 163, 40}, .text = "10000", .size = 30});
     band.add_button({.look = {"go_menu_button"}, .at = {590, 0}, .on_click = [] { scene::scr_menu->open(); }});
     toggles_ = &band.add<SoundToggles>({});
 }

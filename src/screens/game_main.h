@@ -74,8 +74,8 @@ private:
     TapArea* g_fon_all_scr = nullptr;
     scr4_sprite* scr4 = nullptr;
     /// The left panel's backings: the short one leaves room for the essence card.
-    Screen* left_block_quad = nullptr;
-    Screen* left_block_quad_2 = nullptr;
+    Uni_image* left_block_quad = nullptr;
+    Uni_image* left_block_quad_2 = nullptr;
     left_block_sprite* left_block = nullptr;
     meteorit_main_menu* meteorit_fon_spr = nullptr;
     TabBar* tab_bar_ = nullptr;

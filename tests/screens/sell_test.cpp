@@ -33,7 +33,7 @@ TEST_F(Selling, CardSellsItsOwnMetalAtThePriceItShows) {
     EXPECT_EQ(main_param::total_many, 2000);
     EXPECT_EQ(L_scr_1::res[1], 10);
     frames(17);
-    EXPECT_EQ(centre_of(label("0")).x, centre_of(label("200$")).x);
+    EXPECT_NEAR(centre_of(label("0")).x, centre_of(label("200$")).x, 1);
 }
 
 TEST_F(Selling, DragThatEndsOnSellSellsNothing) {

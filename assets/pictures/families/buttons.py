@@ -62,7 +62,18 @@ def tab(width, height, pressed):
 
 
 def hire_emblem(plus_colour):
-    return place(motifs.miner(), 52, 14.5, 27, weight=1.2) + place(motifs.plus(plus_colour), 78, 15, 19, weight=1.4)
+    """The price is written under the plus."""
+    return place(motifs.miner(), 26, 23, 40, -5, 1.5) + place(motifs.plus(plus_colour), 81, 15.5, 24, weight=1.6)
+
+
+def top_bar_key(emblem, x=0):
+    """Smaller than its picture, and shifted by `x`, so that the three stand evenly apart."""
+    return lambda width, height, pressed: at(x, 0.5, plain(TIMBER, emblem)(width, height, pressed), scale=0.88)
+
+
+def crystal_key(width, _height, pressed):
+    """As large as the help button above it; the rest of the picture is room for a thumb. The screen adds the gem."""
+    return key(width / 2 - 19, 1, 38, 38, VIOLET, pressed, texture=glow(width / 2, 18, 19, WHITE, 0.3))
 
 
 def gift_button(width, height, pressed):
@@ -116,7 +127,7 @@ BUTTONS = (
     ("card_gem_scr4_button_red", None, 90, 36, plain(RED)),
     ("scr4_button_down", "scr4_button_down_pressed", 186, 57, studded(SLATE)),
     ("scr4_button_down_active", "scr4_button_down_active_pressed", 186, 57, gilded(GREEN)),
-    ("scr2_bottom_button", "scr2_bottom_button_pressed", 125, 50, plain(GREEN, hire_emblem(CREAM))),
+    ("scr2_bottom_button", "scr2_bottom_button_pressed", 125, 50, plain(GREEN, hire_emblem("#FFE45C"))),
     ("scr2_bottom_button_unactive", None, 125, 50, plain(ASH, hire_emblem(STEEL))),
     ("button_worker", "button_worker_pressed", 50, 50, plain(GREEN, up_arrow("#FFE45C"))),
     ("button_worker_unactive", "button_worker_unactive_pressed", 50, 50, plain(ASH, up_arrow(STEEL))),
@@ -128,10 +139,11 @@ BUTTONS = (
     ("realm_button_scr1", None, 70, 70, treasure_button(REFUSE, motifs.chest())),
     ("vkl_1_b", None, 70, 90, plain(TIMBER, YIELD_EMBLEM)),
     ("vkl_2_b", None, 70, 90, plain(SLATE, PRESTIGE_EMBLEM)),
-    ("go_menu_button", None, 40, 40, plain(TIMBER, MENU)),
-    ("music_button", None, 40, 40, plain(TIMBER, NOTES)),
-    ("sounds_button", None, 40, 40, plain(TIMBER, SPEAKER)),
+    ("go_menu_button", None, 40, 40, top_bar_key(MENU, 5)),
+    ("music_button", None, 40, 40, top_bar_key(NOTES)),
+    ("sounds_button", None, 40, 40, top_bar_key(SPEAKER)),
     ("help_q_2", None, 40, 40, plain(TEAL, QUESTION)),
+    ("crystal_button", None, 60, 60, crystal_key),
     ("but_under_left_block", None, 60, 24, plain(TIMBER, FOLD)),
 )
 

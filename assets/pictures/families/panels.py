@@ -4,14 +4,15 @@ import random
 from functools import partial
 
 from geometry import oval
-from interface.drawing import box, glow, in_corners, pillow, place, solid, sparkle
-from interface.materials import card, deckle, gold_band, grain, iron_bracket, rivet, timber, well
+from interface import motifs
+from interface.drawing import box, cord, glow, in_corners, lettering, pillow, place, solid, sparkle
+from interface.materials import GREEN, card, deckle, gold_band, grain, iron_bracket, rivet, timber, well
 from palette import (
     BRASS, CREAM, ESSENCE, GO, GOLD, GO_LIGHT, IRON, OAK, OUTLINE, PARCHMENT, REFUSE, SAND, SAND_DARK, TIMBER,
     TIMBER_DARK, WHITE, light, mix, shade,
 )
 from picture import Picture
-from svg import at, clip, faint, fill, mirrored, part, stroke
+from svg import at, clip, faint, fill, inked, mirrored, part, stroke
 
 FRAME = 10
 # Both black and white figures are written over a row's picture, so its well lies between the two.
@@ -73,8 +74,8 @@ def showcase(x, y, radius):
     return glow(x, y, radius, SAND, 0.6)
 
 
-def showcase_card(x, y, radius):
-    return lambda width, height: card(width, height, CREAM, scrollwork(width, height) + showcase(x, y, radius), 10)
+def picker_card(width, height):
+    return card(width, height, CREAM, scrollwork(width, height) + showcase(97, 100, 80), 10)
 
 
 def row(well_colour, well_width=58):
@@ -89,12 +90,57 @@ def row(well_colour, well_width=58):
     return draw
 
 
+def upgrade_row(width, height):
+    return row(ROW_WELL)(width, height) + well(294, 10, 96, 33, PARCHMENT)
+
+
 def stock_row(width, height):
-    """The white "auto sell" label needs the timber rail along the top."""
-    rail = fill(box(0, 0, width, 16), TIMBER) + grain(50, 2, width, 14, 5, 0.22) + stroke(f"M0 16H{width}", width=1.2)
     end = f"M0 0H55Q61 {height / 2} 55 {height}H0z"
     dish = fill(end, SAND) + glow(29, 23, 27, CREAM) + stroke(end, TIMBER_DARK, 1.5)
-    return card(width, height, CREAM, fill(box(0, 16, width, 2.5), SAND_DARK, 0.7) + rail + dish, edge=OUTLINE)
+    return card(width, height, CREAM, dish, edge=OUTLINE)
+
+
+def auto_sell_tag(width, height):
+    """Hangs from the top edge of a row of metal."""
+    return inked(f"M1 1H{width - 1}V{height - 7}q0 6 -6 6H7q-6 0 -6 -6z", GREEN, 1.5)
+
+
+def empty_place(width, height):
+    """A wooden recess with the shadow of a metal yet to be found."""
+    boards = grain(0, 0, width, height, 7, 0.13) + glow(27, height / 2, 30, SAND, 0.45)
+    ore = place(fill(motifs.NUGGET_OUTLINE, TIMBER_DARK, 0.75), 27, height / 2 + 1, height * 0.76)
+    mark = lettering("?", 27, height * 0.68, height * 0.42, SAND, 0.4)
+    return well(0, 0, width, height, mix(OAK, SAND, 0.45), boards) + ore + mark
+
+
+def stock_rack(width, height):
+    """A timber frame with a waiting place for each row of metal."""
+    rail, step = 8, 55
+    opening = box(rail, rail, width - 2 * rail, height - 2 * rail, 3)
+    places = ""
+    for top in range(rail + 3, height - rail, step):
+        depth = min(46, height - rail - 3 - top)
+        places += at(rail + 3, top, empty_place(width - 2 * rail - 6, depth))
+    frame = box(rail / 2 + 1, rail / 2 + 1, width - rail - 2, height - rail - 2, 4)
+    wood = cord(frame, mix(TIMBER, OAK, 0.55), rail - 3, 1.6) + at(-1, -1, stroke(frame, light(OAK), 1.2, 0.7))
+    return fill(opening, TIMBER_DARK) + places + wood + in_corners(iron_bracket(26, 9), width, height)
+
+
+def money_plate(width, height):
+    plate = at(18, 1, card(width - 18, height - 3, CREAM, radius=11, edge=OUTLINE))
+    return plate + place(motifs.money_bag(), 19, height / 2, height, -8, 1.7)
+
+
+def sale_card(width, height):
+    """The price is written on the green band."""
+    band = fill(box(0, 68, width, 18), GO_LIGHT, 0.17)
+    return card(width, height, CREAM, showcase(width / 2, 26, 27) + band, 10)
+
+
+def pickaxe_card(width, height):
+    """The pickaxe's number is written on the timber corner."""
+    corner = inked("M0 0H50V12Q50 22 40 22H0z", TIMBER, 1.5, TIMBER_DARK)
+    return card(width, height, CREAM, scrollwork(width, height) + showcase(60, 62, 52) + corner, 10)
 
 
 def report_tile(width, height):
@@ -140,8 +186,8 @@ def outgrown_cover(width, height):
         f'<g transform="scale({size})">{stroke("M52 8Q40 15 41 29Q27 30 24 44Q12 42 6 54", WHITE, 1 / size)}</g>'
         for size in (0.4, 0.7, 1)
     )
-    web = f'<g transform="matrix(-1 0 0 1 {width - 2} 2)">{stroke(spokes, WHITE, 1)}{threads}</g>'
-    return fill(outline, mix(OUTLINE, IRON, 0.5), 0.55) + clip(outline, faint(0.55, web))
+    web = at(2, 23, stroke(spokes, WHITE, 1), threads)
+    return fill(outline, mix(TIMBER_DARK, IRON, 0.35), 0.5) + clip(outline, faint(0.75, web))
 
 
 def progress_bar(width, height):
@@ -163,14 +209,18 @@ SURFACES = {
     "award_fon_1": (300, 270, board),
     "poproshaika_fon": (630, 40, plank),
     "scr2_bottom": (436, 62, partial(plank, sheet_width=280)),
-    "card_gem_scr4": (105, 130, showcase_card(52, 32, 29)),
-    "card_kirk_2_el_4": (190, 260, showcase_card(60, 58, 56)),
-    "card_kirk_2_el_3": (194, 340, showcase_card(97, 100, 80)),
+    "card_gem_scr4": (105, 130, sale_card),
+    "card_kirk_2_el_4": (190, 260, pickaxe_card),
+    "card_kirk_2_el_3": (194, 340, picker_card),
     "buy_new_kirka_card_button_old_big": (190, 260, outgrown_cover),
     "card_meteorit": (192, 61, essence_counter),
     "card_res": (180, 50, stock_row),
+    "auto_sell_tag": (78, 17, auto_sell_tag),
+    "stock_rack": (198, 338, stock_rack),
+    "stock_rack_short": (198, 273, stock_rack),
+    "money_plate": (206, 37, money_plate),
     "card_res_h40": (117, 40, report_tile),
-    "card_upgrade_scr3_56_447": (447, 56, row(ROW_WELL)),
+    "card_upgrade_scr3_56_447": (447, 56, upgrade_row),
     "card_worker": (400, 56, row(WORKER_WELL, 52)),
     "bg_amulet_big": (450, 190, altar_card),
     "normal_price_bg": (290, 220, price_block),

@@ -12,6 +12,7 @@ from svg import clip, fill, inked, mirrored, part, stroke
 SKIN = "#F7B98A"
 BEARD = "#D2622A"
 LIME = "#5BD63F"
+NUGGET_OUTLINE = "M7 62L15 38L29 33L39 14L64 9L82 25L84 42L95 56L87 80L62 91L44 86L23 89z"
 CRYSTAL_GEM = part("prestige-crystal")
 ESSENCE_FLAME = part("essence")
 
@@ -64,14 +65,13 @@ def overalls():
 
 
 def nugget(colour=BRASS):
-    outline = "M7 62L15 38L29 33L39 14L64 9L82 25L84 42L95 56L87 80L62 91L44 86L23 89z"
     return (
-        fill(outline, colour)
+        fill(NUGGET_OUTLINE, colour)
         + fill("M29 33L39 14L64 9L68 30L48 44zM7 62L15 38L29 33L33 54z", light(colour, 0.55))
         + fill("M64 9L82 25L84 42L68 30zM23 89L33 54L46 70L44 86z", shade(colour, 0.13))
         + fill("M84 42L95 56L87 80L62 91L44 86L46 70L70 62z", shade(colour, 0.3))
         + stroke("M29 33L48 44M84 42L70 62L56 67", shade(colour, 0.5), 3)
-        + stroke(outline)
+        + stroke(NUGGET_OUTLINE)
         + sparkle(46, 26, 11)
     )
 

@@ -2,6 +2,7 @@
 
 #include "core/q.h"
 #include "model/prestige/l_prestige.h"
+#include "screens/common/trim.h"
 
 using L_prestige::Goal;
 using L_prestige::Outlook;
@@ -10,11 +11,13 @@ using q::get_string_many;
 namespace {
 
 constexpr Point kPanelPlace{kPage.x, 54};
-constexpr Rect kFigures{30, 106, 570, 104};
+constexpr Rect kFigures{22, 106, 586, 104};
 /// The crystals line stands level with the crystal, and moves up when the Ice line joins it.
-constexpr Rect kCrystalsLine{36, 145, 234, 26};
-constexpr double kCrystalsLineRaised = 132;
-constexpr Rect kIceLine{36, 158, 234, 26};
+constexpr Rect kCrystalsLine{30, 143, 218, 30};
+constexpr double kCrystalsLineRaised = 129;
+constexpr Rect kIceLine{30, 160, 218, 26};
+/// Without a goal at their right, the crystal and its lines move this far to stand in the middle.
+constexpr double kCentringShift = 90;
 constexpr double kButtonsTop = 268;
 
 std::string price_line(const Outlook& outlook) {
@@ -51,13 +54,15 @@ void scr_menu_restart_sprite::InitScreen() {
 }
 
 void scr_menu_restart_sprite::add_figures(Screen& panel) {
-    panel.add_frame({.box = kFigures, .fill = colors::kCream, .outline = colors::kDarkSand});
-    text2 = &panel.add_text({.box = kCrystalsLine, .align = Align::Right});
-    text2_2 = &panel.add_text({.box = kIceLine, .align = Align::Right});
-    panel.add_image("perl", {274, 128});
+    add_card(panel, kFigures);
+    crystals_ = &panel.add_hidden({});
+    crystals_->add_image_in("shine1", {244, 110, 92, 92});
+    crystals_->add_image("perl", {260, 129});
+    text2 = &crystals_->add_text({.box = kCrystalsLine, .size = 22, .align = Align::Right});
+    text2_2 = &crystals_->add_text({.box = kIceLine, .align = Align::Right});
     text_when_new_perl =
-        &panel.add_text({.box = {336, 140, 236, 36}, .size = 12, .color = colors::kDarkTimber, .align = Align::Right});
-    goal_crystal_ = &panel.add_image("perlx_ss", {574, 156});
+        &panel.add_text({.box = {332, 140, 250, 36}, .size = 12, .color = colors::kDarkTimber, .align = Align::Right});
+    goal_crystal_ = &panel.add_image("perlx_ss", {583, 156});
     goal_crystal_->set_visible(false);
 }
 
@@ -71,6 +76,8 @@ void scr_menu_restart_sprite::Draw_screen() {
     const Outlook outlook = L_prestige::outlook();
     price_line_->set_text(price_line(outlook));
     text2->set_text(crystals_line(outlook));
+    crystals_->place({outlook.goal ? 0 : kCentringShift, 0});
+    crystals_->set_visible(true);
     if (outlook.ice_percent > 0) {
         text2->set_y(q::r(kCrystalsLineRaised));
         text2_2->set_text(ice_line(outlook));

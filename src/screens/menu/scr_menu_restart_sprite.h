@@ -21,6 +21,8 @@ private:
 
     Action on_reset_;
     Action on_cancel_;
+    /// The crystal with the two lines before it.
+    Screen* crystals_ = nullptr;
     /// The crystals held and new, the Ice altar's share, the next goal, and what a crystal does for prices.
     runtime::TextField* text2 = nullptr;
     runtime::TextField* text2_2 = nullptr;

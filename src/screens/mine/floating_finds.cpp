@@ -43,13 +43,17 @@ void float_up(DisplayObject& thing, Point from) {
 
 void FloatingFinds::InitScreen() {
     takes_pointer = false;
+    // Under all the amounts, so that no picture hides one.
+    Screen& finds = add({});
     for (Slot& slot : slots_) {
         slot.amount = &add_text(
             {.box = {0, 0, 170, 50}, .size = 26, .color = colors::kWhite, .align = Align::Right, .outlined = true});
-        slot.metal = &add_image(pictures::metal(1));
-        slot.critical = &add_image("crit");
+        slot.find = &finds.add({});
+        slot.find->add_image("find_flash", {-13, -13});
+        slot.metal = &slot.find->add_image(pictures::metal(1));
+        slot.critical = &finds.add_image("crit");
         put_out(*slot.amount);
-        put_out(slot.metal->g());
+        put_out(*slot.find);
         put_out(slot.critical->g());
     }
 }
@@ -64,7 +68,7 @@ void FloatingFinds::show_find(int metal, double amount, bool critical) {
     slot.amount->set_text("+" + q::get_string_many(amount));
     slot.metal->new_preload_texture(pictures::metal(metal));
     float_up(*slot.amount, spot + kAmountOffset);
-    float_up(slot.metal->g(), spot + kMetalOffset);
+    float_up(*slot.find, spot + kMetalOffset);
     put_out(slot.critical->g());
     if (critical) float_up(slot.critical->g(), spot + kCriticalOffset);
 }

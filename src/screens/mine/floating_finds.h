@@ -14,6 +14,8 @@ public:
 private:
     struct Slot {
         runtime::TextField* amount = nullptr;
+        /// The metal on its flash.
+        Screen* find = nullptr;
         Uni_image* metal = nullptr;
         Uni_image* critical = nullptr;
     };

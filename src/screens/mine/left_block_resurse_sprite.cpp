@@ -24,10 +24,10 @@ void left_block_resurse_sprite::InitScreen() {
     add_image("card_res");
     add_image_in(pictures::metal(nomer), {7, 3, 44, 44});
     count_text =
-        &keep<AmountLabel>(add_text({.box = {60, 17, 113, 29}, .text = "0", .size = 20, .align = Align::Right}));
-    avto_sell_text = &add_text(
-        {.box = {60, 0, 113, 18}, .text = Text::AutoSell, .size = 12, .color = colors::kWhite, .align = Align::Right});
-    avto_sell_text->set_visible(false);
+        &keep<AmountLabel>(add_text({.box = {62, 13, 109, 32}, .text = "0", .size = 22, .align = Align::Right}));
+    avto_sell_text = &add_hidden({94, 0});
+    avto_sell_text->add_image("auto_sell_tag");
+    avto_sell_text->add_text({.box = {2, -1, 74, 18}, .text = Text::AutoSell, .size = 12, .color = colors::kWhite});
 }
 
 void left_block_resurse_sprite::update_info() {

@@ -19,5 +19,5 @@ private:
 
     int nomer;
     AmountLabel* count_text = nullptr;
-    runtime::TextField* avto_sell_text = nullptr;
+    Screen* avto_sell_text = nullptr;
 };

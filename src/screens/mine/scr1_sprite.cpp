@@ -81,7 +81,8 @@ void scr1_sprite::add_shop_and_gift() {
 
 void scr1_sprite::add_shortcuts() {
     add_button({.look = {"help_q_2"}, .at = {590, 60}, .on_click = button_click_help});
-    add_button({.look = {"perl"}, .at = {580, 110}, .on_click = button_click_perl});
+    add_button({.look = {"crystal_button"}, .at = {580, 110}, .on_click = button_click_perl})
+        .add_image_in("perl", {15, 4, 30, 30});
 }
 
 void scr1_sprite::f_dig() {

@@ -34,8 +34,12 @@ void buy_new_kirka_card::InitScreen() {
 }
 
 void buy_new_kirka_card::add_pickaxe() {
-    add_image(pictures::pickaxe(nomer), {5, 8});
-    add_text(number_tag({12, 8}, nomer));
+    add_image_in(pictures::pickaxe(nomer), {11, 16, 98, 98});
+    add_text({.box = {8, 1, 40, 21},
+              .text = "#" + std::to_string(nomer),
+              .size = 15,
+              .color = colors::kWhite,
+              .align = Align::Left});
     es_img = &add_image({}, {kRuneSlot.x, kRuneSlot.y});
     add_tap_area(kRuneSlot, grid_.guarded([this] { click_rune_slot(); }));
 }

@@ -4,6 +4,7 @@
 
 #include "core/settings.h"
 #include "runtime/device.h"
+#include "screens/common/trim.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ Text worded(Text label, Text stand_in) {
 void buy_new_kirka_mobile_ad::InitScreen() {
     add_veil();
     Screen& panel = add_layer({90, 130});
-    panel.add_frame({.box = {0, 0, 460, 230}, .border = 5, .fill = colors::kParchment, .outline = colors::kTimber});
+    add_window(panel, {.box = {0, 0, 460, 230}, .border = 5, .fill = colors::kParchment, .outline = colors::kTimber});
     panel.add_text({.box = {20, 16, 420, 124}, .text = Text::MobileVersionOffer, .size = 18});
     panel.add_button({.look = kLargeButton,
                       .at = {20, 150},

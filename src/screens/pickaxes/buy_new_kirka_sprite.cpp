@@ -3,14 +3,18 @@
 #include "core/adverts.h"
 #include "core/q.h"
 #include "model/pickaxes/buy_new_kirka.h"
+#include "screens/common/trim.h"
 #include "screens/pickaxes/buy_new_kirka_mobile_ad.h"
 #include "screens/pickaxes/buy_new_kirka_zone.h"
 #include "widgets/uni_scroll.h"
 
 void buy_new_kirka_sprite::InitScreen() {
-    add_frame({.box = {0, 0, 630, 430}, .border = 5});
-    add_text({.box = {42, 7, 546, 26}, .text = Text::PickaxeShopTitle, .color = colors::kWhite, .outlined = true});
+    const Rect window{0, 0, 630, 430};
+    add_frame({.box = window, .border = 5});
     zone = &add<buy_new_kirka_zone>({0, 35});
+    add_window_trim(*this, window);
+    add_image_in("poproshaika_fon", {-4, -5, 638, 40});
+    add_text({.box = {42, 1, 546, 26}, .text = Text::PickaxeShopTitle});
     add_button({.look = kCross, .at = {-5, -20}, .on_click = [this] { cross_click(); }});
     if (Main::desk == 1) {
         add_scroll_bar();

@@ -6,6 +6,7 @@
 #include "model/pickaxes/buy_new_kirka.h"
 #include "model/workers/l_scr_2.h"
 #include "runtime/display/tween.h"
+#include "screens/common/trim.h"
 #include "screens/pickaxes/buy_new_kirka_card.h"
 
 namespace {
@@ -17,9 +18,11 @@ constexpr int kColumnStep = 205;
 constexpr int kRowStep = 265;
 
 constexpr int kOldRowsBarHeight = 50;
+constexpr Rect kOldRowsBar{10, 0, 610, kOldRowsBarHeight};
 constexpr double kUnfoldSeconds = 1;
 
 constexpr int kModeBarStep = 70;
+constexpr int kModeLabelMargin = 15;
 constexpr int kSmallestCrew = 3;
 
 /// Free workers are among the hired too, so they count twice.
@@ -40,7 +43,8 @@ void buy_new_kirka_zone::add_rows() {
 
 void buy_new_kirka_zone::add_old_rows_bar() {
     Screen& bar = add({});
-    bar.add_frame({.box = {10, 0, 610, kOldRowsBarHeight}, .fill = colors::kSand});
+    bar.add_frame({.box = kOldRowsBar, .fill = colors::kSand});
+    add_card_trim(bar, kOldRowsBar);
     hide_top_text = &bar.add_text({.box = {15, 5, 420, 40}, .size = 15});
     bar.add_button({.look = kGreenButton, .at = {440, 5}, .label = Text::Show, .label_size = 16, .on_click = [this] {
                         hide_top_click_show();
@@ -50,7 +54,7 @@ void buy_new_kirka_zone::add_old_rows_bar() {
 
 void buy_new_kirka_zone::add_mode_bar() {
     mode_bar_ = &add({});
-    mode_bar_->add_frame({.box = {10, 0, 610, 68}, .fill = colors::kParchment});
+    add_card(*mode_bar_, {10, 0, 610, 68});
     buy_s = add_mode_option(
         {.at = {104, 6}, .label = Text::BuyOnePickaxe, .label_size = 14, .on_click = [this] { choose_mode(0); }}, 60);
     buy_all = add_mode_option(
@@ -59,9 +63,10 @@ void buy_new_kirka_zone::add_mode_bar() {
 
 buy_new_kirka_zone::ModeOption buy_new_kirka_zone::add_mode_option(ButtonSettings settings, double tick_x) {
     settings.look = kWideButton;
+    settings.look.label_margin = kModeLabelMargin;
     const ModeOption option{.button = &mode_bar_->add_button(settings), .chosen = &mode_bar_->add({})};
 
-    settings.look = {.up = kLitWideButton.up, .label_margin = kLitWideButton.label_margin};
+    settings.look = {.up = kLitWideButton.up, .label_margin = kModeLabelMargin};
     settings.on_click = {};
     option.chosen->add_button(settings);
     option.chosen->add_image("buy_new_kirka_card_button_in_use", {tick_x, 15});

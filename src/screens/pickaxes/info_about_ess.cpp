@@ -4,12 +4,14 @@
 #include "model/pickaxes/kirka.h"
 #include "screens/common/odds_block.h"
 #include "screens/common/pictures.h"
+#include "screens/common/trim.h"
 #include "screens/runes/insertion/kirka_spisok_essen.h"
 
 namespace {
 
 /// The odds and the multipliers stand in the same columns, so that each metal is in the same place in both.
 constexpr double kBlockX = 168;
+constexpr Rect kRunePanel{55, 168, 325, 110};
 
 MetalBlock::Layout block_layout(bool on_stone) {
     return {.step = {104, 33},
@@ -39,7 +41,8 @@ void info_about_ess::add_pickaxe(Screen& panel) {
 
 void info_about_ess::add_rune(Screen& panel) {
     text_1 = &panel.add_text({.box = {20, 143, 396, 24}});
-    panel.add_frame({.box = {55, 168, 325, 110}});
+    panel.add_frame({.box = kRunePanel});
+    add_card_trim(panel, kRunePanel);
     es_img = &panel.add_image({}, {60, 173});
     multipliers_ = &panel.add<MultiplierBlock>({kBlockX, 175}, block_layout(true));
     ess_button = &panel.add_button(

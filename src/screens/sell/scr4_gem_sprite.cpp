@@ -14,10 +14,10 @@ constexpr Color kMoneyGreen = 0x146B28;
 
 void scr4_gem_sprite::InitScreen() {
     add_image("card_gem_scr4");
-    add_image(pictures::metal(nomer), {27, 4});
-    count = &keep<AmountLabel>(add_text({.box = {6, 51, 93, 21}, .size = 16}));
-    price = &keep<AmountLabel>(add_text({.box = {6, 69, 93, 19}, .size = 14, .color = kMoneyGreen}), "$");
-    add_button({.look = kSmallButton, .at = {7, 89}, .label = Text::Sell, .on_click = on_sell_});
+    add_image_in(pictures::metal(nomer), {30, 4, 45, 45});
+    count = &keep<AmountLabel>(add_text({.box = {6, 45, 93, 24}, .size = 17}));
+    price = &keep<AmountLabel>(add_text({.box = {6, 67, 93, 20}, .size = 14, .color = kMoneyGreen}), "$");
+    add_button({.look = kSmallButton, .at = {7, 89}, .label = Text::Sell, .label_size = 16, .on_click = on_sell_});
 }
 
 void scr4_gem_sprite::ef() {

@@ -61,7 +61,7 @@ void scr3_p_card::refresh_text() {
     const bool complete = L_prestige::is_fully_upgraded(nomer);
     const int bought = L_prestige::purchases(nomer);
     face_->set_texts(bought > 0 ? std::to_string(bought) : "", value_line(nomer),
-                     complete ? text(Text::EverythingUpgraded) : q::get_string_many(L_prestige::next_price(nomer)));
+                     complete ? "" : q::get_string_many(L_prestige::next_price(nomer)));
     face_->set_complete(complete);
     face_->offer(L_prestige::can_buy(nomer));
 }

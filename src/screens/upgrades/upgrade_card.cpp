@@ -2,8 +2,9 @@
 
 namespace {
 
-constexpr double kTextLeft = 68;
-constexpr double kTextWidth = 320;
+constexpr Rect kEffect{68, 13, 218, 27};
+constexpr Rect kPriceWell{296, 10, 92, 33};
+constexpr double kPriceMargin = 4;
 constexpr double kCurrencyWidth = 22;
 constexpr Point kButtonPlace{394, 3};
 
@@ -14,18 +15,24 @@ UpgradeCard::UpgradeCard(const Settings& settings) {
     add_image(settings.picture, {5, 3});
     count_upgr = &add_text(
         {.box = {2, 35, 56, 19}, .size = 14, .color = colors::kWhite, .align = Align::Right, .outlined = true});
-    effect_ = &add_text({.box = {kTextLeft, 4, kTextWidth, 24}, .size = 17, .align = Align::Left});
-
-    const double price_width = settings.currency.empty() ? kTextWidth : kTextWidth - kCurrencyWidth;
-    text_price = &add_text(
-        {.box = {kTextLeft, 27, price_width, 24}, .size = 17, .color = colors::kDarkTimber, .align = Align::Right});
-    if (!settings.currency.empty()) add_image(settings.currency, {kTextLeft + price_width + 3, 29});
+    effect_ = &add_text({.box = kEffect, .size = 18, .align = Align::Left});
+    add_price(settings.currency);
 
     faint_arrow_ = &add_image("button_worker_unactive", kButtonPlace);
     faint_arrow_->g().set_alpha(0.25);
     tick_ = &add_image("buy_new_kirka_card_button_in_use", kButtonPlace + Point{5, 5});
     button_upgrade = &add_button({.look = kUpgradeArrow, .at = kButtonPlace, .on_click = settings.on_buy});
     set_complete(false);
+}
+
+void UpgradeCard::add_price(std::string_view currency) {
+    price_ = &add({kPriceWell.x, kPriceWell.y});
+    const double width = kPriceWell.width - (currency.empty() ? kPriceMargin : kCurrencyWidth);
+    text_price =
+        &price_->add_text({.box = {0, 4, width, 25}, .size = 16, .color = colors::kDarkTimber, .align = Align::Right});
+    if (!currency.empty()) price_->add_image(currency, {width + 1, 7});
+    complete_text_ =
+        &add_text({.box = kPriceWell, .text = Text::EverythingUpgraded, .size = 12, .color = colors::kDarkTimber});
 }
 
 void UpgradeCard::set_texts(const std::string& levels, const std::string& effect, const std::string& price) {
@@ -37,4 +44,6 @@ void UpgradeCard::set_texts(const std::string& levels, const std::string& effect
 void UpgradeCard::set_complete(bool complete) {
     faint_arrow_->set_visible(!complete);
     tick_->set_visible(complete);
+    price_->set_visible(!complete);
+    complete_text_->set_visible(complete);
 }

@@ -20,13 +20,18 @@ public:
     void set_texts(const std::string& levels, const std::string& effect, const std::string& price);
     /// The arrow is a button while the upgrade can be bought, and a faint grey picture otherwise.
     void offer(bool can_buy) { button_upgrade->set_visible(can_buy); }
-    /// Puts a tick in the arrow's place.
+    /// Puts a tick in the arrow's place, and says so in the price's.
     void set_complete(bool complete);
 
 private:
+    void add_price(std::string_view currency);
+
     runtime::TextField* count_upgr;
     runtime::TextField* effect_;
     runtime::TextField* text_price;
+    /// The price with its currency.
+    Screen* price_;
+    runtime::TextField* complete_text_;
     Uni_image* faint_arrow_;
     Uni_image* tick_;
     LabelledButton* button_upgrade;

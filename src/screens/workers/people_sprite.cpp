@@ -8,10 +8,12 @@
 #include "model/workers/l_scr_2.h"
 #include "runtime/display/tween.h"
 #include "screens/common/pictures.h"
+#include "screens/common/trim.h"
 #include "screens/workers/people_sprite_polzunok.h"
 
 namespace {
 
+constexpr Rect kRow{0, 0, 400, 56};
 constexpr Point kButtonPlace{348, 3};
 constexpr ButtonLook kGreyArrow{"button_worker_unactive", "button_worker_unactive_hover",
                                 "button_worker_unactive_pressed"};
@@ -79,8 +81,9 @@ void people_sprite::add_worker_face() {
 
 void people_sprite::add_item_face() {
     Screen& face = *(item_face_ = &add_hidden({}));
-    face.add_frame({.box = {0, 0, 400, 56}, .fill = colors::kDarkSand});
-    discription_text = &face.add_text({.box = {63, 24, 329, 29}, .size = 14, .align = Align::Right});
+    face.add_frame({.box = kRow, .fill = colors::kDarkSand});
+    add_card_trim(face, kRow);
+    discription_text = &face.add_text({.box = {63, 23, 323, 29}, .size = 14, .align = Align::Right});
 }
 
 void people_sprite::enterf() {

@@ -42,7 +42,7 @@ void scr2_sprite::add_footer() {
     footer.add_image("scr2_bottom_button_unactive", kHirePlace);
     button_bottom =
         &footer.add_button({.look = kHireButton, .at = kHirePlace, .on_click = [this] { click_new_hire(); }});
-    text_button_bottom = &footer.add_text({.box = {500, 341, 125, 21}, .size = 14, .color = colors::kWhite});
+    text_button_bottom = &footer.add_text({.box = {543, 341, 76, 21}, .size = 14, .color = colors::kWhite});
     Main::myTextTooltip->Register(*button_bottom, text(Text::TooltipHire));
 }
 
