@@ -65,6 +65,12 @@ TEST_F(Gifts, CrystalPrizeComesOnTopOfWhatWasEarnedSinceTheLastCalculation) {
     EXPECT_EQ(heard.crystal_gifts, 1);
 }
 
+TEST_F(Gifts, CrystalsSpentLowerTheCrystalPrize) {
+    main_param::total_earned_many = 1e12;
+    L_prestige::spend_count_prestige = 3;
+    EXPECT_EQ(draw(Kind::Crystals).amount, 11);
+}
+
 TEST_F(Gifts, CrystalPrizeNeverLowersEarningsEvenByRounding) {
     for (int power = 0; power < 24; ++power) {
         const double earned = 1e40 * std::pow(7, power);

@@ -81,4 +81,13 @@ TEST_F(PickaxeShop, BuyingForAllEquipsWeakerWorkersInOrderWhileTheMoneyLasts) {
     EXPECT_EQ(gifts::pickaxe_refund().amount, 2e7);
 }
 
+TEST_F(PickaxeShop, BuyingForAllDoesNotApplyToThePlayersOwnPickaxe) {
+    const people_array_item& worker = add_worker();
+    Buy_new_kirka::mode_buy = 1;
+    main_param::total_many = 5000;
+    Buy_new_kirka::buy(2);
+    EXPECT_EQ(worker.kirka_level, 1);
+    EXPECT_EQ(main_param::total_many, 2500);
+}
+
 }  // namespace

@@ -136,6 +136,19 @@ TEST_F(Offline, AMinuteAwayPaysTwentyAverageDigsOnce) {
     EXPECT_EQ(device.draws_made, 0);
 }
 
+TEST_F(Offline, SecondAbsencePaysAndReportsOnlyItsOwnTime) {
+    const people_array_item& worker = add_worker(63);
+    come_back_after(300'000);
+    L_new_gem_idle::visible_it = 0;
+    // The credit left the timer up to a period ahead, so this holds 100 whole digs again.
+    come_back_after(101 * 3000 - 1);
+
+    EXPECT_EQ(L_new_gem_idle::new_gem[59], 20);
+    EXPECT_EQ(L_new_gem_idle::total_meteor, 66);
+    EXPECT_EQ(worker.gem[59], 40);
+    EXPECT_EQ(L_planet::meteor, 132);
+}
+
 TEST_F(Offline, CreditHasItsOwnCriticalFactorAndKeepsHalfEssences) {
     L_prestige::crit_bonus_find = 1;
     L_prestige::bonus_click = 26;
