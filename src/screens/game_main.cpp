@@ -81,8 +81,10 @@ void Game_main::add_tabs() {
 
 void Game_main::add_left_panel() {
     Screen& band = add_band(Main::x640);
-    left_block_quad = &band.add_image("stock_rack_short", {1, 1});
-    left_block_quad_2 = &band.add_image("stock_rack", {1, 1});
+    Screen& racks = band.add({1, 1});
+    racks.takes_pointer = false;
+    left_block_quad = &racks.add_image("stock_rack_short");
+    left_block_quad_2 = &racks.add_image("stock_rack");
     left_block = &band.add<left_block_sprite>({5, 10});
     meteorit_fon_spr = &band.add<meteorit_main_menu>({5, 315});
     Main::myTextTooltip->Register(*meteorit_fon_spr, text(Text::TooltipEssences));

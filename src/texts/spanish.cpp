@@ -46,7 +46,7 @@ constexpr Phrase kSpanish[] = {
     {Text::MiningBonusValue, "Extracción: +"},
     {Text::CheaperAfterFactor, " veces más barato"},
     {Text::CrystalShareBefore, "+1% de cristales "},
-    {Text::NeedToEarnBeforeMoney, "necesitas ganar "},
+    {Text::NeedToEarnBeforeMoney, "gana "},
     {Text::NeedToEarnAfterMoney, " más para obtener: \r "},
     {Text::FreeBonusMetals, "Metales extra \rgratis"},
     {Text::YouHaveGot, "Has obtenido:"},

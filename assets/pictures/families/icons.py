@@ -170,6 +170,10 @@ def find_flash():
     return glow(38, 38, 38, SPARK, 0.75) + fill(oval(38, 38, 27), CREAM, 0.8) + sparkle(61, 16, 7) + sparkle(14, 58, 5)
 
 
+def crystal_halo():
+    return glow(46, 46, 46, CRYSTAL, 0.6) + rays(46, 46, 46, 12, CREAM, 0.55) + sparkle(76, 20, 8, GOLD)
+
+
 STAR_COLOURS = ("#D98A4E", "#C9D3E2", "#FFC928", "#4ED65A", "#3FB4FF", "#B678FF", "#FF4F6B")
 
 # name: width, height, drawing
@@ -186,6 +190,7 @@ ICONS = {
     "img_ess_100_10": (150, 40, fusion_ratio("100", "10")),
     "vopros_30": (30, 30, unknown_metal()),
     "crit": (30, 30, small(motifs.burst(), 15, 15, 29)),
+    "crystal_halo": (92, 92, crystal_halo()),
     "find_flash": (76, 76, find_flash()),
     "x10_button_active": (60, 45, selection_frame(60, 45, 8)),
     "ramka_70": (70, 70, selection_frame(70, 70, 9)),

@@ -131,6 +131,24 @@ def money_plate(width, height):
     return plate + place(motifs.money_bag(), 19, height / 2, height, -8, 1.7)
 
 
+def awning(width, height):
+    """Striped canvas with a scalloped hem, which makes a market stall of the sell tab."""
+    stripes, fold = 19, 10
+    breadth = (width - 2) / stripes
+    drawing = ""
+    for stripe in range(stripes):
+        colour = CREAM if stripe % 2 else REFUSE
+        left, right = 1 + breadth * stripe, 1 + breadth * (stripe + 1)
+        left_top, right_top = (x + (width / 2 - x) * 0.03 for x in (left, right))
+        flap = f"M{left} {fold}v4a{breadth / 2} {height - fold - 6} 0 0 0 {breadth} 0v-4z"
+        drawing += (
+            at(0, 2, fill(flap, OUTLINE, 0.2))
+            + inked(flap, shade(colour, 0.08), 1.5)
+            + inked(f"M{left} {fold}L{left_top} 1H{right_top}L{right} {fold}z", light(colour, 0.15), 1.5)
+        )
+    return drawing
+
+
 def sale_card(width, height):
     """The price is written on the green band."""
     band = fill(box(0, 68, width, 18), GO_LIGHT, 0.17)
@@ -209,6 +227,7 @@ SURFACES = {
     "award_fon_1": (300, 270, board),
     "poproshaika_fon": (630, 40, plank),
     "scr2_bottom": (436, 62, partial(plank, sheet_width=280)),
+    "awning": (590, 26, awning),
     "card_gem_scr4": (105, 130, sale_card),
     "card_kirk_2_el_4": (190, 260, pickaxe_card),
     "card_kirk_2_el_3": (194, 340, picker_card),

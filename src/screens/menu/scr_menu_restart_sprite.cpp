@@ -56,13 +56,13 @@ void scr_menu_restart_sprite::InitScreen() {
 void scr_menu_restart_sprite::add_figures(Screen& panel) {
     add_card(panel, kFigures);
     crystals_ = &panel.add_hidden({});
-    crystals_->add_image_in("shine1", {244, 110, 92, 92});
-    crystals_->add_image("perl", {260, 129});
+    crystals_->add_image("crystal_halo", {244, 111});
+    crystals_->add_image("perl", {260, 130});
     text2 = &crystals_->add_text({.box = kCrystalsLine, .size = 22, .align = Align::Right});
     text2_2 = &crystals_->add_text({.box = kIceLine, .align = Align::Right});
     text_when_new_perl =
-        &panel.add_text({.box = {332, 140, 250, 36}, .size = 12, .color = colors::kDarkTimber, .align = Align::Right});
-    goal_crystal_ = &panel.add_image("perlx_ss", {583, 156});
+        &panel.add_text({.box = {336, 140, 244, 36}, .size = 12, .color = colors::kDarkTimber, .align = Align::Right});
+    goal_crystal_ = &panel.add_image("perlx_ss", {582, 156});
     goal_crystal_->set_visible(false);
 }
 

@@ -13,12 +13,8 @@ namespace {
 constexpr double kBlockX = 168;
 constexpr Rect kRunePanel{55, 168, 325, 110};
 
-MetalBlock::Layout block_layout(bool on_stone) {
-    return {.step = {104, 33},
-            .figure = {.box = {34, 4, 68, 22},
-                       .color = on_stone ? colors::kWhite : colors::kBlack,
-                       .align = Align::Left,
-                       .outlined = on_stone}};
+MetalBlock::Layout block_layout() {
+    return {.step = {104, 33}, .figure = {.box = {34, 4, 68, 22}, .align = Align::Left}};
 }
 
 }  // namespace
@@ -36,7 +32,7 @@ void info_about_ess::InitScreen() {
 void info_about_ess::add_pickaxe(Screen& panel) {
     panel.add_text({.box = {40, 15, 356, 24}, .text = Text::ChanceOfMining});
     kirk_img = &panel.add_image({}, {55, 34});
-    odds_ = &panel.add<OddsBlock>({kBlockX, 42}, block_layout(false), "%");
+    odds_ = &panel.add<OddsBlock>({kBlockX, 42}, block_layout(), "%");
 }
 
 void info_about_ess::add_rune(Screen& panel) {
@@ -44,7 +40,7 @@ void info_about_ess::add_rune(Screen& panel) {
     panel.add_frame({.box = kRunePanel});
     add_card_trim(panel, kRunePanel);
     es_img = &panel.add_image({}, {60, 173});
-    multipliers_ = &panel.add<MultiplierBlock>({kBlockX, 175}, block_layout(true));
+    multipliers_ = &panel.add<MultiplierBlock>({kBlockX, 175}, block_layout());
     ess_button = &panel.add_button(
         {.look = kLargeButton, .at = {kBlockX, 193}, .label = Text::GoToRuneSelection, .on_click = [this] {
              ess_button_click();

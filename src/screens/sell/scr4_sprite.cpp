@@ -26,6 +26,9 @@ void scr4_sprite::InitScreen() {
     add_image("fon3_4", {kPage.x, kPage.y});
     add_tint(kCounter, colors::kWhite, 0.3);
     zone = &add<scr4_spr_zone>(kGridPlace);
+    // The cards slide out of sight under these.
+    add_image("awning", {kCounter.x - 10, 37});
+    add_image_in("rail_bottom", {kPage.x + 9, 292, kPage.width - 18, 14});
     add_buttons();
     light_switches();
 }

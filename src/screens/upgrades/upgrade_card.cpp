@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr Rect kEffect{68, 13, 218, 27};
+constexpr Rect kEffect{68, 9, 218, 36};
 constexpr Rect kPriceWell{296, 10, 92, 33};
 constexpr double kPriceMargin = 4;
 constexpr double kCurrencyWidth = 22;
@@ -28,8 +28,8 @@ UpgradeCard::UpgradeCard(const Settings& settings) {
 void UpgradeCard::add_price(std::string_view currency) {
     price_ = &add({kPriceWell.x, kPriceWell.y});
     const double width = kPriceWell.width - (currency.empty() ? kPriceMargin : kCurrencyWidth);
-    text_price =
-        &price_->add_text({.box = {0, 4, width, 25}, .size = 16, .color = colors::kDarkTimber, .align = Align::Right});
+    text_price = &price_->add_text(
+        {.box = {2, 4, width - 2, 25}, .size = 18, .color = colors::kDarkTimber, .align = Align::Right});
     if (!currency.empty()) price_->add_image(currency, {width + 1, 7});
     complete_text_ =
         &add_text({.box = kPriceWell, .text = Text::EverythingUpgraded, .size = 12, .color = colors::kDarkTimber});
