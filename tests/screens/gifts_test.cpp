@@ -139,6 +139,7 @@ TEST_F(Gifts, TheFirstChestPaysWhatItShowsAndTheVeilClosesTheChests) {
         tap(picture("locked_chest"));
         tap(Point{320, 440});
         EXPECT_EQ(count_pictures(prize), 1);
+        EXPECT_FALSE(sees("$"));
         tap(label(kOk));
     };
     open_chest(0.5, "res1");
