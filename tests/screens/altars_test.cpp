@@ -111,6 +111,12 @@ TEST_F(Altars, AShortLineShakesAndNothingIsChargedUntilItIsCovered) {
     L_planet::meteor = 8;
     frames(31);
     EXPECT_EQ(count_pictures("enough_h60"), 2);
+
+    L_essenc::essenc_array[1].count = 0;
+    pay();
+    wait(0.18);
+    EXPECT_NEAR(left_of(*picture("ess1_50").parent()), home + 20, 1);
+    EXPECT_EQ(left_of(*picture("piece_50").parent()), home);
 }
 
 TEST_F(Altars, TheFrameStandsOnTheThumbnailOfTheCardInView) {

@@ -114,6 +114,21 @@ TEST_F(RuneShop, RunesFlyFromTheCardWhereverTheStripStands) {
                                    std::pair{"ess3", Point{385, 90}}));
 }
 
+TEST_F(RuneShop, EachSetComesToRestInItsOwnPattern) {
+    open_shop(1e13);
+    int card = 0;
+    for (const Point last_rune : {Point{385, 90}, {385, 210}, {445, 90}, {445, 210}, {505, 90}}) {
+        tap(label(Text::BuyRuneSet, card++));
+        wait(3);
+        Point place;
+        for (const runtime::DisplayObject* thing : drawn()) {
+            if (thing->name.starts_with("ess")) place = corner_of(*thing);
+        }
+        EXPECT_EQ(place, last_rune) << "set " << card;
+        tap(label(Text::Close));
+    }
+}
+
 TEST_F(FusionPage, NineRunesAreTooFew) {
     open_fusion([] { L_essenc::gain(1, 9); });
     tap(label(Text::Fuse));
