@@ -13,6 +13,13 @@ public:
     Uni_core_text(int width, int height, std::string_view text1, int fontSize = kDefaultSize, runtime::Color color = 0,
                   runtime::Align pos = runtime::Align::Centre);
 
+    /// Makes the text anew by the same rules, at (`x`, `y`).
+    runtime::TextField& fast_f(int width, int height, std::string_view text1, int fontSize = kDefaultSize,
+                               runtime::Color color = 0, runtime::Align pos = runtime::Align::Centre, int x = 0,
+                               int y = 0);
+    /// In device pixels, whatever the number.
+    void new_size(int pixels);
+
     int x() const { return x_; }
     int y() const { return y_; }
     void set_x(double pixels) { text.set_x(x_ = runtime::to_int(pixels)); }

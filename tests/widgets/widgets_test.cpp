@@ -51,6 +51,13 @@ TEST_F(Widgets, TextTakesTheMainFontATallerFieldAndSizeTwelveAsUnits) {
     EXPECT_EQ(twelve.text.format().typeface, Text_item::font("Verdana"));
     EXPECT_NE(twelve.text.format().typeface, Text_item::font("Cocogoose"));
     EXPECT_EQ(Uni_core_text(100, 40, "a", 13).text.format().size, 13);
+
+    Uni_core_text remade(1, 1, "a", 30);
+    EXPECT_EQ(remade.fast_f(100, 40, "b", 12, 0, runtime::Align::Left, 5, 7).stage_bounds(),
+              (runtime::Rect{5, 7, 100, 60}));
+    EXPECT_EQ(remade.text.format().size, 24);
+    remade.new_size(12);
+    EXPECT_EQ(remade.text.format().size, 12);
 }
 
 TEST_F(Widgets, TextIsRasterisedAgainOnlyForNewWording) {
