@@ -162,6 +162,38 @@ TEST_F(Mine, OfferNeedsAnAdvertAndPaysAtOnceOnlyInTheAdvertFreeMode) {
     EXPECT_GT(L_scr_1::res[3], 103);
 }
 
+TEST_F(Mine, OfferComesEvery7000FramesOnceAdvertsCanBeShown) {
+    play([] { discover_up_to(3); });
+    frames(7001);
+    EXPECT_EQ(count_pictures("bg_jewel"), 0);
+
+    Main::advert_service_connected = true;
+    Main::vip_ad_mode = 0;
+    frames(1);
+    EXPECT_EQ(count_pictures("res3"), 2) << "in the metals column and on the medallion";
+    tap(picture("bg_jewel"));
+    frames(6999);
+    EXPECT_EQ(count_pictures("bg_jewel"), 0);
+    frames(1);
+    EXPECT_EQ(count_pictures("bg_jewel"), 1);
+}
+
+TEST_F(Mine, DigThatCompletesTheWaitAsksForAnAdvertAndStartsTheWaitAgain) {
+    play([] {
+        games::with_adverts();
+        Main::advert_service_connected = true;
+    });
+    // A dig counts as 25 frames, and the frame after it as one more: the 270th passes 7000.
+    const auto offered_after = [&](int digs) {
+        for (int i = 0; i < digs; ++i) dig(kFindsNothing);
+        return count_pictures("bg_jewel") == 1;
+    };
+    EXPECT_FALSE(offered_after(270)) << "no advert was ready";
+    device.advert_ready = true;
+    EXPECT_FALSE(offered_after(269));
+    EXPECT_TRUE(offered_after(1));
+}
+
 TEST_F(Mine, MetalsColumnSkipsWhatNoPickaxeFindsAndShrinksAboveEssences) {
     play([] {
         discover_up_to(12);

@@ -1,4 +1,5 @@
 #include "model/altars/l_planet.h"
+#include "model/pickaxes/buy_new_kirka.h"
 #include "model/pickaxes/kirka.h"
 #include "model/runes/l_essenc.h"
 #include "model/workers/l_scr_2.h"
@@ -54,10 +55,11 @@ TEST_F(InThePickaxeShop, ExactMoneyBuysButNotAtTheEndOfADrag) {
     EXPECT_FALSE(scene::bonus_after_pick->visible());
 }
 
-TEST_F(InThePickaxeShop, OutgrownCardsAndUnrevealedSlotsDoNotAnswer) {
+TEST_F(InThePickaxeShop, OutgrownCardsUnrevealedSlotsAndDraggedSlotsDoNotAnswer) {
     play_with(3000, 2);
     open_shop();
     for (const Point at : {Point{115, 315}, {75, 245}, {485, 245}}) tap(at);
+    drag({280, 245}, {0, 14});
     EXPECT_EQ(main_param::total_many, 3000);
     EXPECT_FALSE(sees(Text::ChanceOfMining));
 
@@ -68,6 +70,23 @@ TEST_F(InThePickaxeShop, OutgrownCardsAndUnrevealedSlotsDoNotAnswer) {
     EXPECT_TRUE(sees(Text::InUse));
     tap(kVeil);
     EXPECT_FALSE(shop_is_open());
+}
+
+TEST_F(InThePickaxeShop, OnlyTheCrossAndOkAskForAnAdvertAndTheVeilsDoNot) {
+    play_with(500);
+    const auto asks_for_advert = [&](Point at) {
+        Main::show_rekl = 0;
+        tap(at);
+        return Main::show_rekl == 1;
+    };
+    open_shop();
+    tap(picture("ess0"));
+    EXPECT_FALSE(asks_for_advert(kVeil));
+    tap(picture("ess0"));
+    EXPECT_TRUE(asks_for_advert(centre_of(label(kOk))));
+    EXPECT_FALSE(asks_for_advert(kVeil));
+    open_shop();
+    EXPECT_TRUE(asks_for_advert(centre_of(picture(kCrossPicture))));
 }
 
 TEST_F(InThePickaxeShop, MoneyThatArrivesWhileItIsOpenLightsTheButton) {
@@ -105,7 +124,7 @@ TEST_F(InThePickaxeShop, OldRowsStayFoldedUntilShownAndTheGridEndsAtTheLastRow) 
 TEST_F(InThePickaxeShop, BuyingForAllEquipsTheCrewWhileTheMoneyLasts) {
     play_with(8000, 1, [] { games::give_workers(4); });
     open_shop_for_worker();
-    tap(label(Text::BuyMaxPickaxes));
+    drag(label(Text::BuyMaxPickaxes), {0, 14});
     tap(label("2.50K$"));
 
     std::vector<int> held;
@@ -114,6 +133,10 @@ TEST_F(InThePickaxeShop, BuyingForAllEquipsTheCrewWhileTheMoneyLasts) {
     EXPECT_EQ(main_param::my_kirka, 1);
     EXPECT_EQ(main_param::total_many, 500);
 
+    open_shop_for_worker();
+    tap(label(Text::BuyOnePickaxe));
+    EXPECT_EQ(Buy_new_kirka::mode_buy, 0);
+    tap(kVeil);
     open_shop();
     EXPECT_FALSE(sees(Text::BuyMaxPickaxes));
 }
