@@ -94,7 +94,8 @@ void Game_main::add_top_bar() {
     Screen& band = add_band(Main::x640);
     band.add_image("money_plate", {295, 0});
     many_text = &band.add_text({.box = {332, -3, 163, 40}, .text = "10000", .size = 30});
-    band.add_button({.look = {"go_menu_button"}, .at = {590, 0}, .on_click = [] { scene::scr_menu->open(); }});
+    band.add_button(
+        {.look = {"go_menu_button"}, .at = {590, 0}, .on_click = [] { scene::scr_menu->click_button_menu(); }});
     toggles_ = &band.add<SoundToggles>({});
 }
 
@@ -154,7 +155,10 @@ void Game_main::open_tab(Tab tab) {
     refresh_left_panel();
 
     if (tab == Tab::Workers) scene::scr2->repos();
-    if (tab == Tab::Upgrades) scene::scr3->restart();
+    if (tab == Tab::Upgrades) {
+        scene::scr3_prestige->repos();
+        scene::scr3->restart();
+    }
     if (tab == Tab::Runes) {
         L_essenc::open_es_scr = 1;
         scene::scr_planet->open();

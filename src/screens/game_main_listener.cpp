@@ -22,7 +22,7 @@ void Game_main::essences_found(double amount) {
 }
 
 void Game_main::metals_sold() {
-    scene::scr2->refresh_earnings();
+    scene::scr2->eframe_z();
 }
 
 void Game_main::metal_auto_sold(int metal) {

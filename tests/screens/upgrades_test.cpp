@@ -77,12 +77,15 @@ TEST_F(UpgradesTab, ArrowActsEvenAtTheEndOfADrag) {
 TEST_F(UpgradesTab, OpenPageFollowsDiscoveriesAndMoney) {
     open_with(1, 0);
     show_res::discover(2);
-    frames(1);
-    EXPECT_EQ(count_pictures("res2"), 1);
-
     main_param::total_many = 5000;
     wait(3.1);
+    EXPECT_EQ(count_pictures("res2"), 1);
     EXPECT_EQ(count_pictures("button_worker"), 1);
+
+    for (int metal = 3; metal <= 6; ++metal) show_res::discover(metal);
+    wait(3.1);
+    drag(kLowInList, {0, -150});
+    EXPECT_EQ(count_pictures("res6"), 1);
 }
 
 TEST_F(UpgradesTab, MetalsOutOfReachLeaveTheTopOfTheList) {
@@ -116,11 +119,11 @@ TEST_F(UpgradesTab, BothPagesShowWhatChangedWhileTheyWereClosed) {
     }
 }
 
-TEST_F(UpgradesTab, PrestigePurchaseRedrawsThePageAndIsLogged) {
+TEST_F(UpgradesTab, PrestigePurchaseEvenAtTheEndOfADragRedrawsThePageAndIsLogged) {
     open_prestige_page([] { L_prestige::now_count_prestige2 = 5; });
     EXPECT_THAT(texts(), testing::Not(testing::Contains("1").Times(2))) << "only the first card's price reads 1";
 
-    tap(arrow_of("upgrade_start_kirka"));
+    drag(arrow_of("upgrade_start_kirka"), {0, 14});
     EXPECT_TRUE(sees("Pickaxe number: 2 --> 3"));
     EXPECT_THAT(texts(), testing::Contains("1").Times(2)) << "and now the count of purchases";
     EXPECT_TRUE(sees("Now you have:  0"));

@@ -146,7 +146,7 @@ TEST_F(WorkersTab, RowsStandStillUnderTheShopAndCatchUpWhenItCloses) {
     tap(picture("button_worker_unactive"));
     L_scr_2::peoples_array[0].get_many = 1500;
     L_scr_2::peoples_array[0].kirka_level = 7;
-    scene::scr2->refresh_earnings();
+    scene::scr2->eframe_z();
     EXPECT_EQ(earned.text(), "has earned for you 0$  ");
 
     Buy_new_kirka::visible = 0;

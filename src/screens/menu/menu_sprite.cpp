@@ -33,7 +33,7 @@ void menu_sprite::InitScreen() {
     add_buttons();
     if (Main::desk == 1) add_credit_line();
     reset_scr = &add_hidden<scr_menu_restart_sprite>(
-        {}, [this] { reset_run(); }, [this] { mouse_click_darc(); });
+        {}, [this] { but_1_click(); }, [this] { mouse_click_darc(); });
     add_tap_area(kFrameRateCorner, toggle_frame_rate);
     toggles_ = &add_at(to_local({static_cast<double>(Main::x640), 0}), keep<SoundToggles>());
 }
@@ -55,14 +55,14 @@ void menu_sprite::add_credit_line() {
     });
 }
 
-void menu_sprite::open() {
+void menu_sprite::click_button_menu() {
     set_visible(true);
     prev_scr = CameFrom::Menu;
     main_param::pause_now = 1;
 }
 
 void menu_sprite::open_on_restart_panel() {
-    open();
+    click_button_menu();
     show_reset();
     prev_scr = CameFrom::Game;
 }
@@ -89,7 +89,7 @@ void menu_sprite::mouse_click_darc() {
     if (prev_scr == CameFrom::Game) enter_game();
 }
 
-void menu_sprite::reset_run() {
+void menu_sprite::but_1_click() {
     set_restart_panel_open(false);
     L_prestige::reset_and_get_prestige();
     enter_game();

@@ -10,7 +10,7 @@ class scr_menu_restart_sprite;
 class menu_sprite final : public Screen {
 public:
     /// What the top bar's menu button does.
-    void open();
+    void click_button_menu();
     /// What the two shortcuts to the reset do. Closing the panel then returns to the game.
     void open_on_restart_panel();
 
@@ -24,10 +24,13 @@ private:
     void add_buttons();
     void add_credit_line();
 
+    /// Play.
     void b1_click();
     void show_reset();
+    /// The restart panel's Cancel, and its veil.
     void mouse_click_darc();
-    void reset_run();
+    /// The restart panel's Reset.
+    void but_1_click();
     void set_restart_panel_open(bool open);
     void enter_game();
 

@@ -56,9 +56,10 @@ void buy_new_kirka_zone::add_mode_bar() {
     mode_bar_ = &add({});
     add_card(*mode_bar_, {10, 0, 610, 68});
     buy_s = add_mode_option(
-        {.at = {104, 6}, .label = Text::BuyOnePickaxe, .label_size = 14, .on_click = [this] { choose_mode(0); }}, 60);
+        {.at = {104, 6}, .label = Text::BuyOnePickaxe, .label_size = 14, .on_click = [this] { buy_s_click(); }}, 60);
     buy_all = add_mode_option(
-        {.at = {340, 6}, .label = Text::BuyMaxPickaxes, .label_size = 12, .on_click = [this] { choose_mode(1); }}, 530);
+        {.at = {340, 6}, .label = Text::BuyMaxPickaxes, .label_size = 12, .on_click = [this] { buy_all_click(); }},
+        530);
 }
 
 buy_new_kirka_zone::ModeOption buy_new_kirka_zone::add_mode_option(ButtonSettings settings, double tick_x) {
@@ -139,7 +140,12 @@ void buy_new_kirka_zone::ef_animation() {
     repos();
 }
 
-void buy_new_kirka_zone::choose_mode(int mode) {
-    Buy_new_kirka::mode_buy = mode;
+void buy_new_kirka_zone::buy_s_click() {
+    Buy_new_kirka::mode_buy = 0;
+    repos();
+}
+
+void buy_new_kirka_zone::buy_all_click() {
+    Buy_new_kirka::mode_buy = 1;
     repos();
 }

@@ -42,7 +42,8 @@ private:
     void place_mode_bar();
     void place_cards(double top);
     void hide_top_click_show();
-    void choose_mode(int mode);
+    void buy_s_click();
+    void buy_all_click();
 
     Numbered<buy_new_kirka_card*, kPickaxeCount> array_card{};
 

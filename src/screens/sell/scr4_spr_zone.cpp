@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/market/l_scr_4.h"
 #include "model/metals/show_res.h"
 #include "runtime/arithmetic.h"
 #include "screens/sell/scr4_gem_sprite.h"
@@ -34,7 +33,7 @@ scr4_spr_zone::scr4_spr_zone() : DragList({.width = 570, .height = 235}) {}
 
 void scr4_spr_zone::add_rows() {
     for (int metal = 1; metal <= kMetalCount; ++metal) {
-        array_kard[metal] = &add_hidden<scr4_gem_sprite>({}, metal, guarded([metal] { L_scr_4::sell(metal); }));
+        array_kard[metal] = &add_hidden<scr4_gem_sprite>({}, metal, *this);
     }
 }
 

@@ -39,19 +39,25 @@ void scr4_sprite::add_buttons() {
                 .label = Text::SellAll,
                 .label_size = 20,
                 .on_click = click_button_1});
-    good_price_ = add_switch(button_place(1), Text::AutoSellAtGoodPrice, L_scr_4::toggle_best_price);
-    any_price_ = add_switch(button_place(2), Text::AutoSellAtAnyPrice, L_scr_4::toggle_any_price);
+    button2 = add_switch(button_place(1), Text::AutoSellAtGoodPrice, [this] { click_button_2(); });
+    button3 = add_switch(button_place(2), Text::AutoSellAtAnyPrice, [this] { click_button_3(); });
 }
 
-scr4_sprite::Switch scr4_sprite::add_switch(Point at, Text label, void (*toggle)()) {
-    const Action flip = [this, toggle] {
-        toggle();
-        light_switches();
-    };
+scr4_sprite::Switch scr4_sprite::add_switch(Point at, Text label, const Action& flip) {
     return {
         .plain = &add_button({.look = kWideButton, .at = at, .label = label, .on_click = flip}),
         .lit = &add_button({.look = kLitWideButton, .at = at, .label = label, .on_click = flip}),
     };
+}
+
+void scr4_sprite::click_button_2() {
+    L_scr_4::toggle_best_price();
+    light_switches();
+}
+
+void scr4_sprite::click_button_3() {
+    L_scr_4::toggle_any_price();
+    light_switches();
 }
 
 void scr4_sprite::Switch::light(bool on) const {
@@ -60,8 +66,8 @@ void scr4_sprite::Switch::light(bool on) const {
 }
 
 void scr4_sprite::light_switches() {
-    good_price_.light(L_scr_4::auto_sell_best_prise == 1);
-    any_price_.light(L_scr_4::auto_sell_any_prise == 1);
+    button2.light(L_scr_4::auto_sell_best_prise == 1);
+    button3.light(L_scr_4::auto_sell_any_prise == 1);
 }
 
 void scr4_sprite::enterframe() {

@@ -25,11 +25,14 @@ private:
 
     void InitScreen() override;
     void add_buttons();
-    Switch add_switch(Point at, Text label, void (*toggle)());
+    Switch add_switch(Point at, Text label, const Action& flip);
+    void click_button_2();
+    void click_button_3();
     void light_switches();
 
     scr4_spr_zone* zone = nullptr;
-    Switch good_price_;
-    Switch any_price_;
+    /// Auto-sell at a good price, and at any price.
+    Switch button2;
+    Switch button3;
     EveryNth layout_{11};
 };

@@ -1,5 +1,6 @@
 #include "screens/upgrades/scr3_sprite.h"
 
+#include "model/metals/l_scr_3.h"
 #include "screens/upgrades/scr3_sprite_gem_zone.h"
 
 using L_scr_3::Batch;
@@ -17,17 +18,19 @@ Point place_of(Batch mode) {
 void scr3_sprite::InitScreen() {
     add_page(Side::Yield, Text::UpgradesTab, 106, 254);
     scr3_zone = &add<scr3_sprite_gem_zone>({kListLeft, 108}, static_cast<int>(kPanelRight - kListLeft));
-    add_mode_button(Batch::One, "x1");
-    add_mode_button(Batch::Ten, "x10");
+    add_button({.look = kModeButton, .at = place_of(Batch::One), .label = "x1", .on_click = [this] { bt1_click(); }});
+    add_button({.look = kModeButton, .at = place_of(Batch::Ten), .label = "x10", .on_click = [this] { bt10_click(); }});
     but_act = &add_image("x10_button_active", place_of(L_scr_3::mode_button));
 }
 
-void scr3_sprite::add_mode_button(Batch mode, const char* label) {
-    const Action choose = [this, mode] {
-        L_scr_3::mode_button = mode;
-        restart();
-    };
-    add_button({.look = kModeButton, .at = place_of(mode), .label = label, .on_click = choose});
+void scr3_sprite::bt1_click() {
+    L_scr_3::mode_button = Batch::One;
+    restart();
+}
+
+void scr3_sprite::bt10_click() {
+    L_scr_3::mode_button = Batch::Ten;
+    restart();
 }
 
 void scr3_sprite::refresh() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/metals/l_scr_3.h"
 #include "screens/upgrades/upgrades_page.h"
 
 class scr3_sprite_gem_zone;
@@ -19,7 +18,8 @@ public:
 
 private:
     void InitScreen() override;
-    void add_mode_button(L_scr_3::Batch mode, const char* label);
+    void bt1_click();
+    void bt10_click();
 
     scr3_sprite_gem_zone* scr3_zone = nullptr;
     Uni_image* but_act = nullptr;

@@ -32,9 +32,7 @@ void scr3_sprite_gem_zone::repos() {
 }
 
 void scr3_sprite_gem_zone::ef() {
-    if (listed_height() == content_size) return;
-    repos();
-    select_wind();
+    if (listed_height() != content_size) repos();
 }
 
 void scr3_sprite_gem_zone::refresh_texts() {

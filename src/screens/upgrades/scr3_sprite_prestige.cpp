@@ -31,3 +31,7 @@ void scr3_sprite_prestige::refresh() {
     text_2->refresh();
     zone->refresh_texts();
 }
+
+void scr3_sprite_prestige::repos() {
+    zone->repos();
+}

@@ -10,6 +10,8 @@ class scr3_prestige_zone;
 class scr3_sprite_prestige final : public UpgradesPage {
 public:
     void refresh() override;
+    /// Lays the list out where it stands.
+    void repos();
 
 private:
     void InitScreen() override;

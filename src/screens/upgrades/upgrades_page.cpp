@@ -26,8 +26,10 @@ void UpgradesPage::add_page(Side side, Text heading, double panel_top, double pa
     for (const double edge : {panel_top, panel_top + panel_height - kRuleHeight})
         add_tint({kPanelLeft, edge, kPanelWidth, kRuleHeight}, colors::kDarkSand, 1);
 
-    add_button({.look = {"vkl_1_b"}, .at = kYieldTab, .on_click = [this] { turn_to(*scene::scr3); }});
-    add_button({.look = {"vkl_2_b"}, .at = kPrestigeTab, .on_click = [this] { turn_to(*scene::scr3_prestige); }});
+    const Action vkl1_click = [this] { turn_to(*scene::scr3); };
+    const Action vkl2_click = [this] { turn_to(*scene::scr3_prestige); };
+    add_button({.look = {"vkl_1_b"}, .at = kYieldTab, .on_click = vkl1_click});
+    add_button({.look = {"vkl_2_b"}, .at = kPrestigeTab, .on_click = vkl2_click});
     const Point own_tab = side == Side::Yield ? kYieldTab : kPrestigeTab;
     add_image_in("ramka_70", {own_tab.x, own_tab.y, 70, 90});
 }

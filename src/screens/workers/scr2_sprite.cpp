@@ -69,7 +69,7 @@ void scr2_sprite::reset() {
     zone_move->scroll_to(0);
 }
 
-void scr2_sprite::refresh_earnings() {
+void scr2_sprite::eframe_z() {
     zone_move->ef_fast();
     follow_list();
 }

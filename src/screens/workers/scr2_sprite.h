@@ -14,7 +14,8 @@ public:
     void repos();
     /// Takes the list back to its top, for a new run.
     void reset();
-    void refresh_earnings();
+    /// Shows what a sale has added to the workers' earnings.
+    void eframe_z();
     void show_find(int worker, int metal, bool critical);
     void show_progres_all_worker_dig();
 
