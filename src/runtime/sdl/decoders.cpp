@@ -51,7 +51,7 @@ private:
         auto& font = fonts_[{size, outline}];
         if (!font) {
             font.reset(made(TTF_OpenFontRW(stream_of(file_), 1, std::max(size, 1)), "open a font"));
-            TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+            TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
             TTF_SetFontOutline(font.get(), outline);
         }
         return font.get();
