@@ -12,7 +12,7 @@ TOKENS = {
     "perlx_ss": (20, motifs.CRYSTAL_GEM),
     "piece_50": (50, motifs.ESSENCE_FLAME),
     "piece_30": (30, motifs.ESSENCE_FLAME),
-    "dollar": (40, motifs.money_bag()),
+    "dollar": (56, motifs.money_bag()),
     "coins_25": (25, motifs.coin()),
 }
 

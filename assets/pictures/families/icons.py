@@ -194,7 +194,6 @@ ICONS = {
     "find_flash": (76, 76, find_flash()),
     "x10_button_active": (60, 45, selection_frame(60, 45, 8)),
     "ramka_70": (70, 70, selection_frame(70, 70, 9)),
-    "shine_jewel": (160, 160, shine(GOLD, 8)),
     "shine1": (160, 160, shine(CRYSTAL, 6)),
     "shine2": (160, 160, shine(ESSENCE, 7)),
     "get_free_worker_50": (50, 50, small(motifs.miner(), 25, 24.5, 49)),
@@ -208,4 +207,4 @@ def pictures():
     for name, drawing in UPGRADES.items():
         yield Picture(name, 50, 50, drawing)
     for number, colour in enumerate(STAR_COLOURS, 1):
-        yield Picture(f"stars{number}", 30, 30, small(motifs.faceted_star(colour), 15, 15, 30))
+        yield Picture(f"stars{number}", 30, 44, place(motifs.faceted_star(colour), 17, 33, 21, 0, 1))

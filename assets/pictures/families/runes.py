@@ -5,6 +5,7 @@ from items.paths import moved, oval, pill, spiral, symmetric
 from items.shapes import Painter, ball, line, paired, patch, placed, plate, rod, solid
 from palette import ELEMENTS, SAND, mix
 from picture import Picture
+from svg import at
 
 # Element: the outline of its stone, and the strokes of its glyph.
 RUNES = {
@@ -81,7 +82,6 @@ def _socket():
 
 
 def _pouch():
-    """A row of stars is laid across its belly, so the stones that peep out carry the picture."""
     unknown = _stone(RUNES["wind"][0], _QUESTION_MARK, SAND)
     hem = [patch(moved(star(4, 3.4), x, 37 - x * x / 150), "gold") for x in range(-30, 31, 10)]
     return [
@@ -111,4 +111,6 @@ def pictures():
     for kind, (shapes, glow) in enumerate(drawings):
         yield Picture(f"ess{kind}", 100, 100, _body(shapes, 2.4, glow), view, indexed=True)
         yield Picture(f"ess{kind}_50", 50, 50, _body(shapes, 3.4, glow), view, indexed=True)
-    yield Picture("q_essence", 90, 90, _body(_pouch(), 2.4), view, indexed=True)
+    # The foot of the picture is left to the set's row of stars.
+    yield Picture("q_essence", 90, 90, at(12, 0, _body(_pouch(), 2.8), scale=0.76), view, indexed=True)
+    yield Picture("rune_pouch", 110, 110, _body(_pouch(), 2.2), view, indexed=True)

@@ -56,13 +56,13 @@ void planet_page_amulet_buy::add_advert_free_layout() {
     add_window_trim(panel, kWindow);
     panel.add_button({.look = kCross, .at = {-3, -3}, .on_click = [this] { cross_button_click(); }});
     caption_ = &panel.add_text({.box = {50, 8, 420, 35}, .size = 22, .color = colors::kWhite, .outlined = true});
-    bonus = &panel.add_text({.box = {12, 47, 476, 62}, .size = 16});
-    picture_ = &panel.add_image({}, {11, 126});
+    bonus = &panel.add_text({.box = {16, 49, 468, 64}, .size = 16});
+    picture_ = &panel.add_image({}, {12, 130});
 
-    Screen& block = panel.add({200, 110});
-    block.add_image("normal_price_bg");
-    price_ = PriceLines::add_to(block, 14, 66);
-    pay_ = &block.add_button({.look = kWideButton, .at = {kPayLeft, 150}, .on_click = [this] { left_click(); }});
+    Screen& block = panel.add({194, 117});
+    block.add_image_in("normal_price_bg", {0, 0, 290, 208});
+    price_ = PriceLines::add_to(block, 11, 64);
+    pay_ = &block.add_button({.look = kWideButton, .at = {kPayLeft, 140}, .on_click = [this] { left_click(); }});
 }
 
 void planet_page_amulet_buy::add_advert_layout() {

@@ -9,8 +9,8 @@ namespace {
 /// The column beside the altar's niche.
 constexpr double kColumnLeft = 192;
 constexpr double kColumnWidth = 248;
-constexpr Point kButtonAt{238, 123};
-constexpr int kButtonLabelSize = 14;
+constexpr Point kButtonAt{238, 120};
+constexpr int kButtonLabelSize = 13;
 
 std::string effect_lines(Altar altar) {
     std::string lines = altar_looks::description(altar);
@@ -30,16 +30,18 @@ Wording complaint(const altar_prices::Shortage& shortage) {
 
 void planet_page_amulet_item::InitScreen() {
     add_image("bg_amulet_big");
-    picture_ = &add_image("planet_quest_180", {7, 3});
+    picture_ = &add_image("planet_quest_180", {7, 0});
+    add_image("plaque", {11, 160});
     add_texts();
     add_offer();
     refresh_text();
 }
 
 void planet_page_amulet_item::add_texts() {
-    add_text({.box = {kColumnLeft, 7, kColumnWidth, 28}, .text = altar_looks::name(nomer), .size = 22});
-    level_ = &add_text({.box = {kColumnLeft, 33, kColumnWidth, 20}, .size = 15, .color = colors::kTimber});
-    effect_text = &add_text({.box = {kColumnLeft, 53, kColumnWidth, 68}, .size = 14, .align = Align::Left});
+    add_text({.box = {kColumnLeft, 9, kColumnWidth, 28}, .text = altar_looks::name(nomer), .size = 22});
+    level_ = &add_text({.box = {22, 161, 150, 20}, .size = 14, .color = colors::kCream});
+    add_tint({kColumnLeft - 2, 40, kColumnWidth, 74}, colors::kParchment, 1);
+    effect_text = &add_text({.box = {kColumnLeft + 4, 41, kColumnWidth - 10, 72}, .size = 14, .align = Align::Left});
     complete_ = &add_text({
         .box = {kColumnLeft, kButtonAt.y, kColumnWidth, 44},
         .text = Text::EverythingUpgraded,
@@ -58,7 +60,7 @@ void planet_page_amulet_item::add_offer() {
                                                        .on_refused = lvl_up_click,
                                                    });
     not_enough_ =
-        &offer_->add_text({.box = {kColumnLeft, 162, kColumnWidth, 18}, .size = 13, .color = colors::kRefusal});
+        &offer_->add_text({.box = {kColumnLeft, 160, kColumnWidth, 19}, .size = 13, .color = colors::kRefusal});
 }
 
 void planet_page_amulet_item::refresh_text() {

@@ -78,3 +78,13 @@ void add_card(Screen& screen, const Rect& box, int border) {
     screen.add_tint({face.x, face.y + face.height - kLipHeight, face.width, kLipHeight}, colors::kDarkSand, 1);
     add_card_trim(screen, box);
 }
+
+void add_number_tag(Screen& card, int number) {
+    card.add_image("number_tag");
+    card.add_text({.box = {2, 0, 37, 21}, .text = "#" + std::to_string(number), .size = 15, .color = colors::kWhite});
+}
+
+void add_ribbon(Screen& screen, Point top, const Wording& caption, int size) {
+    screen.add_image("ribbon", {top.x - 130, top.y});
+    screen.add_text({.box = {top.x - 100, top.y + 1, 200, 34}, .text = caption, .size = size, .color = colors::kWhite});
+}

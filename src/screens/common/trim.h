@@ -13,3 +13,8 @@ void add_window(Screen& screen, const FrameSettings& frame);
 void add_card_trim(Screen& screen, const Rect& box);
 /// A cream framed rectangle with a lit edge, a lip along its foot and those corners.
 void add_card(Screen& screen, const Rect& box, int border = 2);
+/// "#12", in the top left corner of a card that lies at the screen's origin.
+void add_number_tag(Screen& card, int number);
+
+/// A caption on a red ribbon 44 units high, which hangs from the middle of its top edge.
+void add_ribbon(Screen& screen, Point top, const Wording& caption, int size);

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "runtime/device.h"
+#include "screens/common/trim.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ void gdrp_scr_sprite::InitScreen() {
 
 void gdrp_scr_sprite::add_message() {
     // White letters need something darker under them than the parchment.
-    add_frame({.box = {215, 80, 370, 110}, .fill = colors::kDarkTimber, .outline = colors::kOutline});
+    constexpr Rect kBoard{215, 80, 370, 110};
+    add_frame({.box = kBoard, .fill = colors::kDarkTimber, .outline = colors::kOutline});
+    add_card_trim(*this, kBoard);
     add_text({.box = {300, 82, 200, 40}, .text = "UPDATED TERMS", .size = 20, .color = colors::kWhite});
     add_text({.box = {225, 116, 350, 70}, .text = kMessage, .size = 14, .color = colors::kWhite});
 }

@@ -37,7 +37,7 @@ constexpr double kTextMargin = 8;
 
 void help_scr_1::InitScreen() {
     add_window(*this, {.box = {20, 20, 600, 440}, .border = 5, .fill = colors::kParchment, .outline = colors::kTimber});
-    add_text({.box = {20, 28, 600, 38}, .text = Text::HowToPlay, .size = 24});
+    add_ribbon(*this, {320, 20}, Text::HowToPlay, 24);
     add_rows();
     add_image_in("logo", {224, 411, 192, 40});
     add_button({.look = kCross, .at = {580, 10}, .on_click = [this] { click_close(); }});
@@ -46,6 +46,7 @@ void help_scr_1::InitScreen() {
 void help_scr_1::add_rows() {
     for (const Row& row : kRows) {
         add_card(*this, {40, row.top, 560, row.height});
+        add_image("halo", {row.icon_x - 15, row.top + 3});
         add_image(row.icon, {row.icon_x, row.top - kIconRise});
         const Rect box{row.text_x + kTextMargin, row.top, row.text_width - 2 * kTextMargin, row.height};
         add_text({.box = box, .text = row.text, .size = row.text_size});

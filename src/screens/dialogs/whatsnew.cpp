@@ -8,7 +8,7 @@ void Whatsnew::InitScreen() {
     add_veil(close);
     Screen& panel = add_layer({kPanel.x, kPanel.y});
     add_window(panel, {.box = {0, 0, 300, 265}, .fill = colors::kParchment, .outline = colors::kTimber});
-    panel.add_text({.box = {16, 10, 268, 40}, .text = Text::WhatsNewTitle, .size = 20});
+    add_ribbon(panel, {150, 2}, Text::WhatsNewTitle, 20);
     add_card(panel, {16, 52, 268, 144});
     panel.add_text({.box = {34, 56, 240, 136}, .text = Text::WhatsNewList, .align = Align::Left});
     panel.add_button({.look = kGreenButton, .at = {72, 206}, .label = kOk, .on_click = close});

@@ -7,10 +7,10 @@ void bonus_12_hour::InitScreen() {
     GiftFrame::InitScreen();
     countdown_ = &panel().add_hidden({});
     countdown_->add_text(
-        {.box = {34, 60, 232, 80}, .text = Text::NextGiftIn, .size = 18, .vertical = VerticalAlign::Top});
-    add_card(*countdown_, {40, 126, 220, 56});
-    countdown_->add_image("timer", {52, 139});
-    text_timer = &countdown_->add_text({.box = {84, 128, 170, 52}, .size = 24});
+        {.box = {34, 70, 232, 80}, .text = Text::NextGiftIn, .size = 18, .vertical = VerticalAlign::Top});
+    add_card(*countdown_, {40, 134, 220, 56});
+    countdown_->add_image("timer", {54, 146});
+    text_timer = &countdown_->add_text({.box = {84, 135, 170, 52}, .size = 24});
 }
 
 void bonus_12_hour::open() {

@@ -4,12 +4,15 @@
 
 #include "core/q.h"
 #include "screens/common/pictures.h"
+#include "screens/common/trim.h"
 
 namespace {
 
-constexpr Point kPrizeCentre{150, 116};
-constexpr double kGlowSize = 132;
-constexpr double kOkCentreY = 230;
+constexpr Point kPrizeCentre{150, 112};
+constexpr Point kStage{18, 40};
+/// The part of the stage within its gold rim.
+constexpr Rect kGlowRoom{24, 46, 252, 150};
+constexpr double kOkCentreY = 231;
 
 std::string picture_of(const Prize& prize) {
     switch (prize.kind) {
@@ -30,20 +33,23 @@ void centre_on(runtime::DisplayObject& thing, Point units) {
 void GiftFrame::InitScreen() {
     if (settings_.own_veil) add_veil();
     panel_ = &add_panel("award_fon_1", settings_.at);
-    panel_->add_text({.box = {36, 14, 228, 36}, .text = settings_.caption, .size = 26});
     add_prize_spot();
+    add_ribbon(*panel_, {kPrizeCentre.x, 14}, settings_.caption, 24);
     centre_on(panel_->add_button({.look = settings_.ok, .label = kOk, .on_click = [this] { click_ok(); }}),
               {kPrizeCentre.x, kOkCentreY});
 }
 
 void GiftFrame::add_prize_spot() {
     prize_spot_ = &panel_->add_hidden({});
+    prize_spot_->add_image("prize_stage", kStage);
+    Screen& room = prize_spot_->add({});
+    room.set_clip(in_pixels(kGlowRoom));
     // A thing turns about its origin, so the glow hangs from a pivot at its centre.
-    glow_ = &prize_spot_->add(kPrizeCentre);
-    centre_on(glow_->add_image_in("shine_jewel", {0, 0, kGlowSize, kGlowSize}).g(), {});
+    glow_ = &room.add(kPrizeCentre);
+    centre_on(glow_->add_image("shine_jewel").g(), {});
     centre_on(prize_spot_->add_image("bg_jewel").g(), kPrizeCentre);
     img_award = &prize_spot_->add_image({});
-    text_2 = &prize_spot_->add_text({.box = {20, 177, 260, 31}, .size = 22});
+    text_2 = &prize_spot_->add_text({.box = {28, 156, 244, 38}, .size = 26, .color = colors::kWhite, .outlined = true});
 }
 
 void GiftFrame::present(const std::optional<Prize>& prize, const std::string& unit) {

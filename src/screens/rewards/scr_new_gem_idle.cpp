@@ -1,5 +1,7 @@
 #include "screens/rewards/scr_new_gem_idle.h"
 
+#include <algorithm>
+
 #include "core/adverts.h"
 #include "core/main_param.h"
 #include "model/workers/l_new_gem_idle.h"
@@ -9,9 +11,12 @@
 namespace {
 
 constexpr Point kTiles{-29, 45};
-constexpr double kMiddle = 275;
 constexpr double kButtonsTop = 275;
-constexpr double kVignetteHeight = 90;
+/// Where the miner and his haul stand, and how tall they are.
+constexpr double kGround = 320;
+constexpr double kMinerHeight = 190;
+constexpr double kHaulHeight = 135;
+constexpr double kSmallestFigure = 90;
 
 void fade_in(LabelledButton& button, double seconds, double delay) {
     runtime::tween::to(button, seconds, {.alpha = 1, .delay = delay});
@@ -22,10 +27,12 @@ void fade_in(LabelledButton& button, double seconds, double delay) {
 void scr_new_gem_idle::InitScreen() {
     add_image("fon3_4", {-40, -6});
     add_text({.box = {0, 7, 550, 34}, .text = Text::OfflineReportTitle, .size = 20});
+    add_image("report_meadow", {-29, 163});
+    miner_ = &add({80, kGround});
+    miner_->add_image("report_miner", {-90, -205});
+    haul_ = &add({470, kGround});
+    haul_->add_image("report_haul", {-100, -140});
     zone_ = &add<scr_new_gem_idle_zone>(kTiles);
-    vignette_ = &add_hidden({});
-    vignette_->add_image("down_button_2", {-115, 0});
-    vignette_->add_image("down_button_1", {-5, 0});
     add_buttons();
 }
 
@@ -49,14 +56,17 @@ void scr_new_gem_idle::add_buttons() {
 
 void scr_new_gem_idle::reinit() {
     zone_->reinit();
-    place_vignette();
+    fit_figures();
 }
 
-/// A miner and his cart fill the room that a short report leaves under its tiles.
-void scr_new_gem_idle::place_vignette() {
-    const double room = zone_->end_offset();
-    vignette_->set_visible(room >= kVignetteHeight);
-    vignette_->place({kMiddle, kTiles.y + zone_->content_size + (room - kVignetteHeight) / 2});
+/// The miner and his haul take whatever room the tiles leave, and go when that is too little.
+void scr_new_gem_idle::fit_figures() {
+    const double room = kGround - kTiles.y - zone_->content_size;
+    for (const auto& [figure, height] : {std::pair(miner_, kMinerHeight), std::pair(haul_, kHaulHeight)}) {
+        figure->set_visible(room >= kSmallestFigure);
+        figure->set_scale_x(std::clamp(room, kSmallestFigure, height) / height);
+        figure->set_scale_y(figure->scale_x());
+    }
 }
 
 void scr_new_gem_idle::show_but() {

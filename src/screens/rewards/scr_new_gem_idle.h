@@ -17,12 +17,13 @@ public:
 private:
     void InitScreen() override;
     void add_buttons();
-    void place_vignette();
+    void fit_figures();
     /// The offer of free bonus metals for an advert.
     static void need_more_click();
 
     scr_new_gem_idle_zone* zone_ = nullptr;
-    Screen* vignette_ = nullptr;
+    Screen* miner_ = nullptr;
+    Screen* haul_ = nullptr;
     LabelledButton* button_ok = nullptr;
     LabelledButton* button_need_more = nullptr;
     bool activ_show = false;

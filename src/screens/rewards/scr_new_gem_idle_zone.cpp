@@ -19,7 +19,7 @@ constexpr int kScrollingViewHeight = kViewHeight - 14;
 }  // namespace
 
 scr_new_gem_idle_zone::scr_new_gem_idle_zone()
-    : DragList({.width = kMostColumns * kColumnStep - kGap, .height = kViewHeight, .tint = 0.31}) {}
+    : DragList({.width = kMostColumns * kColumnStep - kGap, .height = kViewHeight}) {}
 
 void scr_new_gem_idle_zone::add_rows() {
     for (int number = 1; number <= scr_new_gem_idle_item::kEssences; ++number)

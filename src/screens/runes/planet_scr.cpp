@@ -29,7 +29,7 @@ void planet_scr::InitScreen() {
         .look = kLargeButton,
         .at = {220, 296},
         .label = Text::BuyNewRunes,
-        .label_size = 18,
+        .label_size = 16,
         .on_click = [this] { buy_new_ess_click(); },
     });
     add_pages();

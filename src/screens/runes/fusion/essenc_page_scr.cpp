@@ -7,9 +7,12 @@
 
 void essenc_page_scr::InitScreen() {
     add_page_frame(*this, Text::FusionTitle, [this] { set_visible(false); });
+    // The strip's pale wash lies in a tray.
+    add_frame({.box = {18, 102, 604, 254}, .fill = colors::kSand, .outline = colors::kDarkSand});
     zone = &add<essenc_page_zone>(
         {20, 104}, [this] { es_page_alert->show(); }, on_fused_);
-    es_page_alert = &add_hidden<Notice>({}, Notice::Settings{.message = Text::NotEnoughRunesToFuse});
+    es_page_alert =
+        &add_hidden<Notice>({}, Notice::Settings{.message = Text::NotEnoughRunesToFuse, .picture = "icon1"});
 }
 
 void essenc_page_scr::redraw() {

@@ -1,6 +1,7 @@
 #include "screens/runes/fusion/essenc_page_zone.h"
 
 #include "model/runes/l_essenc.h"
+#include "screens/runes/no_runes_hint.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ essenc_page_zone::essenc_page_zone(Action on_too_few, Action on_fused)
       on_fused_(std::move(on_fused)) {}
 
 void essenc_page_zone::add_rows() {
-    no_ess_text =
-        &add_text({.box = {80, 40, 440, 170}, .text = Text::NoRunesYet, .size = 22, .color = colors::kDarkTimber});
+    no_ess_text = &add<NoRunesHint>({300, 30});
     for (int kind = 1; kind <= kRuneKindCount; ++kind)
         array_ec[kind] = &add_hidden<essenc_page_item>({}, kind, on_too_few_, [this] { fusion_finished(); });
 }

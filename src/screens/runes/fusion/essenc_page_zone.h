@@ -23,7 +23,7 @@ private:
     Action on_too_few_;
     Action on_fused_;
     Numbered<essenc_page_item*, kRuneKindCount> array_ec{};
-    runtime::TextField* no_ess_text = nullptr;
+    Screen* no_ess_text = nullptr;
     /// Fusions are timed on the first, and new kinds looked for on the second.
     EveryNth qcv{31};
     EveryNth qcv2{11};

@@ -15,22 +15,22 @@ void kir_spis_es_item::InitScreen() {
 }
 
 void kir_spis_es_item::add_rune() {
-    add_image(pictures::rune(nomer), {24, 16});
-    add_text(number_tag({8, 6}, nomer));
-    stock_ = &add_text({.box = {10, 120, 128, 30}, .size = 22});
+    add_image(pictures::rune(nomer), {26, 18});
+    add_number_tag(*this, nomer);
+    stock_ = &add_text({.box = {12, 120, 128, 30}, .size = 22});
 }
 
 void kir_spis_es_item::add_multipliers() {
     caption_ = &add_text({.box = {145, 4, 240, 38}, .size = 15});
-    add_frame({.box = {145, 43, 240, 70}, .fill = colors::kParchment, .outline = colors::kDarkSand});
+    add_frame({.box = {145, 42, 240, 70}, .fill = colors::kParchment, .outline = colors::kDarkSand});
     multipliers_ = &add<MultiplierBlock>(
-        {149, 47},
+        {149, 46},
         MetalBlock::Layout{
             .per_column = 2, .step = {78, 32}, .figure = {.box = {31, 5, 46, 20}, .size = 15, .align = Align::Left}});
 }
 
 void kir_spis_es_item::add_select() {
-    select_ = &add<OfferButton>({220, 118}, OfferButton::Settings{
+    select_ = &add<OfferButton>({220, 116}, OfferButton::Settings{
                                                 .green = kSmallButton,
                                                 .red = "card_gem_scr4_button_red",
                                                 .label = Text::SelectRune,

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr Rect kSlot{296, 5, 105, 105};
-constexpr Point kUpperButton{408, 13};
-constexpr Point kLowerButton{408, 63};
+constexpr Point kUpperButton{407, 13};
+constexpr Point kLowerButton{407, 59};
 constexpr double kSlideDistance = 98;
 
 }  // namespace
@@ -28,17 +28,17 @@ void kirka_planet_item::InitScreen() {
 }
 
 void kirka_planet_item::add_pickaxe() {
-    add_image(pictures::pickaxe(nomer), {8, 3});
-    add_text(number_tag({8, 6}, nomer));
-    add_text({.box = {122, 3, 168, 20}, .text = Text::BasicMining, .size = 14, .color = colors::kDarkTimber});
+    add_image_in(pictures::pickaxe(nomer), {16, 11, 98, 98});
+    add_number_tag(*this, nomer);
+    add_text({.box = {122, 4, 168, 19}, .text = Text::BasicMining, .size = 14, .color = colors::kDarkTimber});
     odds_ = &add<OddsBlock>(
-        {124, 23},
+        {124, 22},
         MetalBlock::Layout{.step = {85, 29}, .figure = {.box = {33, 5, 50, 20}, .size = 15, .align = Align::Left}},
         " %");
 }
 
 void kirka_planet_item::add_slot() {
-    add_frame({.box = kSlot, .fill = colors::kSand, .outline = colors::kTimber});
+    add_frame({.box = kSlot, .fill = colors::kSand, .outline = colors::kDarkSand});
     rune_ = &add_image({}, {kSlot.x + 3, kSlot.y + 3});
     add_tap_area(kSlot, [this] { but_new_es_click(); });
 }

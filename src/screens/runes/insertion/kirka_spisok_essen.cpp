@@ -19,6 +19,8 @@ constexpr double kOddsStep = 30;
 
 void kirka_spisok_essen::InitScreen() {
     add_veil(settings_.veil_closes ? Action([this] { close(); }) : Action());
+    // Keeps the page beneath from showing between the two panels.
+    add_layer().add_tint({kPage.x + kCardWidth - 12, kPage.y + 2, 24, kPage.height - 4}, colors::kOutline, 1);
     add_pickaxe_card();
     right_zone =
         &add_panel("fon_2scr", {kPage.x + kCardWidth, kPage.y}).add<kirka_spisok_essen_zone>({3, 10}, [this](int kind) {
@@ -30,13 +32,16 @@ void kirka_spisok_essen::InitScreen() {
 
 void kirka_spisok_essen::add_pickaxe_card() {
     Screen& card = add_panel("card_kirk_2_el_3", {kPage.x, kPage.y});
+    card.add_image("pickaxe_stage", {14, 14});
     card.add_button({.look = kCross, .on_click = [this] { cross_button_click(); }});
-    pickaxe_ = &card.add_image({}, {42, 45});
-    card.add_text({.box = {12, 204, 170, 26}, .text = Text::ChanceOfMining});
-    // The columns are too narrow for a legible chance and its sign on one line.
-    const TextSettings figure{.box = {0, 32, kOddsStep, 40}, .size = 15};
+    pickaxe_ = &card.add_image({}, {42, 52});
+    card.add_text({.box = {12, 210, 170, 26}, .text = Text::ChanceOfMining});
+    const TextSettings figure{.box = {-2, 34, kOddsStep + 4, 20}, .size = 12};
     odds_ =
-        &card.add<OddsBlock>({}, MetalBlock::Layout{.per_column = 1, .step = {kOddsStep, 0}, .figure = figure}, "\r%");
+        &card.add<OddsBlock>({}, MetalBlock::Layout{.per_column = 1, .step = {kOddsStep, 0}, .figure = figure}, " %");
+    // The figures stand so close that every other column needs a stripe.
+    for (int column = 0; column < kPositionCount; column += 2)
+        stripes_.push_back(&odds_->add_tint({column * kOddsStep, -6, kOddsStep, 64}, colors::kSand, 0.45));
 }
 
 void kirka_spisok_essen::open(int pickaxe) {
@@ -50,7 +55,9 @@ void kirka_spisok_essen::redraw() {
     pickaxe_->new_preload_texture(pictures::pickaxe(nomer));
     odds_->show(nomer);
     const int metals = Kirka::last_metal(nomer) - Kirka::first_metal(nomer) + 1;
-    odds_->place({(kCardWidth - metals * kOddsStep) / 2, 240});
+    odds_->place({(kCardWidth - metals * kOddsStep) / 2, 250});
+    for (int column = 0; runtime::Shape * stripe : stripes_)
+        stripe->set_visible(std::exchange(column, column + 2) < metals);
     right_zone->redraw(nomer);
 }
 

@@ -34,6 +34,7 @@ private:
     int nomer = 1;
     Uni_image* pickaxe_ = nullptr;
     OddsBlock* odds_ = nullptr;
+    std::vector<runtime::Shape*> stripes_;
     kirka_spisok_essen_zone* right_zone = nullptr;
     Notice* slot_taken_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "model/runes/l_essenc.h"
 #include "screens/runes/insertion/kir_spis_es_item.h"
+#include "screens/runes/no_runes_hint.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void kirka_spisok_essen_zone::add_rows() {
     for (int kind = 1; kind <= kRuneKindCount; ++kind) {
         es_array[kind] = &add<kir_spis_es_item>({}, kind, [this, kind] { on_select_(kind); });
     }
-    no_ess_text = &add_text({.box = {45, 80, 340, 150}, .text = Text::NoRunesYet, .size = 20});
+    no_ess_text = &add<NoRunesHint>({215, 60});
 }
 
 void kirka_spisok_essen_zone::redraw(int pickaxe) {

@@ -22,5 +22,5 @@ private:
 
     std::function<void(int kind)> on_select_;
     Numbered<kir_spis_es_item*, kRuneKindCount> es_array{};
-    runtime::TextField* no_ess_text = nullptr;
+    Screen* no_ess_text = nullptr;
 };

@@ -6,27 +6,37 @@
 #include "screens/common/pictures.h"
 #include "screens/common/trim.h"
 
+namespace {
+
+constexpr Rect kCard{0, 0, 96, 216};
+constexpr double kCrystalSize = 20;
+
+}  // namespace
+
 void buy_new_ess_item::InitScreen() {
-    add_card(*this, {0, 0, 96, 216});
+    add_card(*this, kCard);
     add_pouch();
     add_price();
     add_buy_button();
 }
 
 void buy_new_ess_item::add_pouch() {
-    add_tint({2, 2, 92, 94}, colors::kSand, 1);
+    add_image_in(pictures::numbered("set_stage", nomer), {2, 2, 92, 93});
+    add_card_trim(*this, kCard);
     add_image("q_essence", kPouch);
     for (int star = 1; star <= nomer; ++star) add_image(pictures::numbered("stars", nomer), {9.0 * star - 5, 47});
 }
 
 void buy_new_ess_item::add_price() {
-    add_text({.box = {4, 100, 88, 22}, .text = Text::Price, .size = 15, .color = colors::kDarkTimber});
-    add_text({.box = {4, 121, 88, 26}, .text = q::get_string_many(rune_sets::price(nomer)), .size = 19});
-    add_image("perlx_ss", {38, 149});
+    add_text({.box = {4, 104, 88, 22}, .text = Text::Price, .size = 15, .color = colors::kDarkTimber});
+    runtime::TextField& price = add_text(
+        {.box = {3, 128, 90 - kCrystalSize, 28}, .text = q::get_string_many(rune_sets::price(nomer)), .size = 21});
+    const Rect figures = price.text_bounds();
+    add_image("perlx_ss", {0, 133}).g().set_x(price.x() + figures.x + figures.width);
 }
 
 void buy_new_ess_item::add_buy_button() {
-    buy_ = &add<OfferButton>({3, 176}, OfferButton::Settings{
+    buy_ = &add<OfferButton>({3, 169}, OfferButton::Settings{
                                            .green = kSmallButton,
                                            .red = "card_gem_scr4_button_red",
                                            .label = Text::BuyRuneSet,
