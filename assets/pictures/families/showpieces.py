@@ -11,7 +11,7 @@ from palette import (
 )
 from picture import Picture
 from scenery import land, plants, title, works
-from scenery.brush import glow, haze, shadow
+from scenery.brush import glow, haze, scatter, shadow
 from svg import at, clip, fill, inked, join, mirrored, stroke
 
 NIGHT = "#3B2470"
@@ -56,6 +56,15 @@ def prize_shine(width, height):
     return join(clip(beams, 2 * glow(*centre, radius, "#FFE27A", 0.9)), glow(*centre, 78, GOLD, 1), glitter)
 
 
+def draw_stage(width, height):
+    """Where the runes of a set come to rest."""
+    middle = (width / 2, height / 2)
+    outline = box(3, 3, width - 6, height - 6, 10)
+    stars = scatter(Random(7), 26, (14, 14, width - 14, height - 14), lambda x, y: sparkle(x, y, 2 + x % 4, SPARK))
+    light_up = rays(*middle, width, 18, WHITE, 0.12) + glow(*middle, 330, CREAM, 0.9, 0.6)
+    return clip(outline, fill(outline, shade(ESSENCE, 0.15)), light_up, stars) + gold_band(outline)
+
+
 def set_stage(colour):
     """Behind the pouch of a rune set, in the colour of its stars. Its shelf has a place for each of the seven."""
 
@@ -89,11 +98,10 @@ def halo(width, height):
 
 
 def report_meadow(width, height):
-    """Lies along the foot of a page, and keeps clear of its iron corners."""
+    """Lies along the foot of the offline report."""
     rng = Random(3)
-    half = f"M0 0V{height - 26}H3V{height - 9}q0 6 6 6H26V{height}H{width / 2 + 1}V0z"
     firs = ((20, 112, 0.4), (186, 104, 0.26), (410, 104, 0.3), (440, 108, 0.22), (588, 112, 0.46))
-    scene = join(
+    return join(
         (land.peak(rng, x, y, reach, "#D9C3A6", PARCHMENT, CREAM, 110) for x, y, reach in
          ((90, 14, 260), (290, 40, 220), (500, 6, 300))),
         land.treeline(rng, "0,96 120,102 300,106 480,100 610,94", "#BCCB8C", 17),
@@ -102,23 +110,21 @@ def report_meadow(width, height):
         plants.grass(rng, 60, (0, 122, width, height), "#5E9A3C", "#B5DB6A"),
         plants.flowers(rng, 12, (0, 126, width, height - 4), WHITE, "#FFD84A"),
     )
-    outline = half + f"M{width} 0V{height - 26}h-3V{height - 9}q0 6 -6 6h-17V{height}H{width / 2 + 1}V0z"
-    return clip(outline, scene)
 
 
 def report_miner(width, height):
-    return at(78, height - 13, title.miner(), scale=0.8)
+    return at(112, height - 13, title.miner(), scale=0.8)
 
 
 def report_haul(width, height):
     rng = Random(5)
     foot = height - 14
     return join(
-        at(166, foot - 4, works.barrel(), scale=1.05),
-        at(34, foot - 2, works.crystals(), scale=0.7),
-        shadow(100, foot, 64),
-        at(100, foot, works.cart(rng), scale=1.2),
-        (land.nugget(rng, x, foot + y, size) for x, y, size in ((44, 5, 7), (58, 8, 4.5), (160, 6, 6))),
+        at(176, foot - 4, works.barrel(), scale=1.05),
+        at(44, foot - 2, works.crystals(), scale=0.7),
+        shadow(110, foot, 64),
+        at(110, foot, works.cart(rng), scale=1.2),
+        (land.nugget(rng, x, foot + y, size) for x, y, size in ((54, 5, 7), (68, 8, 4.5), (170, 6, 6))),
     )
 
 
@@ -127,17 +133,19 @@ SHOWPIECES = {
     "ribbon": (260, 44, ribbon),
     "prize_stage": (264, 162, prize_stage),
     "shine_jewel": (240, 240, prize_shine),
+    "draw_stage": (604, 238, draw_stage),
     "pickaxe_stage": (166, 186, pickaxe_stage),
     "number_tag": (42, 22, number_tag),
     "plaque": (172, 23, plaque),
     "halo": (150, 72, halo),
     "report_meadow": (608, 160, report_meadow),
-    "report_miner": (200, 205, report_miner),
-    "report_haul": (200, 140, report_haul),
+    "report_miner": (236, 215, report_miner),
+    "report_haul": (220, 180, report_haul),
     **{f"set_stage{number}": (92, 93, set_stage(colour)) for number, colour in enumerate(STAR_COLOURS, 1)},
 }
+INDEXED = ("draw_stage", "report_miner", "report_haul")
 
 
 def pictures():
     for name, (width, height, draw) in SHOWPIECES.items():
-        yield Picture(name, width, height, draw(width, height))
+        yield Picture(name, width, height, draw(width, height), indexed=name in INDEXED, dithered=True)

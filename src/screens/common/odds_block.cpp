@@ -63,11 +63,3 @@ void MultiplierBlock::show(int pickaxe, int kind) {
         show_position(pickaxe, position, multiplier ? std::optional("x" + q::fixed(*multiplier, 0)) : std::nullopt);
     }
 }
-
-TextSettings number_tag(Point at, int number) {
-    return {.box = {at.x, at.y, 48, 22},
-            .text = "#" + std::to_string(number),
-            .color = colors::kWhite,
-            .align = Align::Left,
-            .outlined = true};
-}

@@ -57,6 +57,3 @@ public:
     /// Kind 0, no rune, leaves the block blank.
     void show(int pickaxe, int kind);
 };
-
-/// "#12", for the corner of a pickaxe's or a rune's picture.
-TextSettings number_tag(Point at, int number);

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr Point kPrizeCentre{150, 112};
+constexpr Point kPrizeCentre{150, 115};
 constexpr Point kStage{18, 40};
-/// The part of the stage within its gold rim.
-constexpr Rect kGlowRoom{24, 46, 252, 150};
+/// Within the stage's gold rim, but for the top, which the ribbon covers.
+constexpr Rect kGlowRoom{24, 34, 252, 162};
 constexpr double kOkCentreY = 231;
 
 std::string picture_of(const Prize& prize) {
@@ -33,27 +33,33 @@ void centre_on(runtime::DisplayObject& thing, Point units) {
 void GiftFrame::InitScreen() {
     if (settings_.own_veil) add_veil();
     panel_ = &add_panel("award_fon_1", settings_.at);
-    add_prize_spot();
+    add_stage();
     add_ribbon(*panel_, {kPrizeCentre.x, 14}, settings_.caption, 24);
+    add_prize_spot();
     centre_on(panel_->add_button({.look = settings_.ok, .label = kOk, .on_click = [this] { click_ok(); }}),
               {kPrizeCentre.x, kOkCentreY});
 }
 
-void GiftFrame::add_prize_spot() {
-    prize_spot_ = &panel_->add_hidden({});
-    prize_spot_->add_image("prize_stage", kStage);
-    Screen& room = prize_spot_->add({});
+void GiftFrame::add_stage() {
+    prize_stage_ = &panel_->add_hidden({});
+    prize_stage_->add_image("prize_stage", kStage);
+    Screen& room = prize_stage_->add({});
     room.set_clip(in_pixels(kGlowRoom));
     // A thing turns about its origin, so the glow hangs from a pivot at its centre.
     glow_ = &room.add(kPrizeCentre);
     centre_on(glow_->add_image("shine_jewel").g(), {});
+}
+
+void GiftFrame::add_prize_spot() {
+    prize_spot_ = &panel_->add_hidden({});
     centre_on(prize_spot_->add_image("bg_jewel").g(), kPrizeCentre);
     img_award = &prize_spot_->add_image({});
-    text_2 = &prize_spot_->add_text({.box = {28, 156, 244, 38}, .size = 26, .color = colors::kWhite, .outlined = true});
+    text_2 = &prize_spot_->add_text({.box = {28, 157, 244, 38}, .size = 26, .color = colors::kWhite, .outlined = true});
 }
 
 void GiftFrame::present(const std::optional<Prize>& prize, const std::string& unit) {
     prize_ = prize;
+    prize_stage_->set_visible(prize.has_value());
     prize_spot_->set_visible(prize.has_value());
     if (prize) {
         img_award->new_preload_texture(picture_of(*prize));

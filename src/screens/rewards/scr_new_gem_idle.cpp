@@ -28,11 +28,14 @@ void scr_new_gem_idle::InitScreen() {
     add_image("fon3_4", {-40, -6});
     add_text({.box = {0, 7, 550, 34}, .text = Text::OfflineReportTitle, .size = 20});
     add_image("report_meadow", {-29, 163});
-    miner_ = &add({80, kGround});
-    miner_->add_image("report_miner", {-90, -205});
+    add_image("bracket_bottom_left", {-40, 296});
+    add_image("bracket_bottom_right", {552, 296});
+    miner_ = &add({86, kGround});
+    miner_->add_image("report_miner", {-112, -215});
     haul_ = &add({470, kGround});
-    haul_->add_image("report_haul", {-100, -140});
+    haul_->add_image("report_haul", {-110, -180});
     zone_ = &add<scr_new_gem_idle_zone>(kTiles);
+    rail_ = &add_image_in("rail_top", {-30, 249, 610, 14});
     add_buttons();
 }
 
@@ -56,6 +59,7 @@ void scr_new_gem_idle::add_buttons() {
 
 void scr_new_gem_idle::reinit() {
     zone_->reinit();
+    rail_->set_visible(zone_->end_offset() < 0);
     fit_figures();
 }
 

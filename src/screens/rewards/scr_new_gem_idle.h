@@ -24,6 +24,8 @@ private:
     scr_new_gem_idle_zone* zone_ = nullptr;
     Screen* miner_ = nullptr;
     Screen* haul_ = nullptr;
+    /// What the tiles of a long report slide behind.
+    Uni_image* rail_ = nullptr;
     LabelledButton* button_ok = nullptr;
     LabelledButton* button_need_more = nullptr;
     bool activ_show = false;

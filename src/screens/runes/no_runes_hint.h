@@ -8,6 +8,6 @@ class NoRunesHint final : public Screen {
     void InitScreen() override {
         add_image_in("halo", {-110, -25, 220, 150});
         add_image("rune_pouch", {-55, 0});
-        add_text({.box = {-190, 112, 380, 90}, .text = Text::NoRunesYet, .size = 20, .color = colors::kDarkTimber});
+        add_text({.box = {-190, 112, 380, 70}, .text = Text::NoRunesYet, .size = 18, .color = colors::kDarkTimber});
     }
 };

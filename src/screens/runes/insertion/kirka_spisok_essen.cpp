@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kCardWidth = 194;
 constexpr double kOddsStep = 30;
+constexpr double kOddsHeight = 64;
 
 }  // namespace
 
@@ -36,12 +37,13 @@ void kirka_spisok_essen::add_pickaxe_card() {
     card.add_button({.look = kCross, .on_click = [this] { cross_button_click(); }});
     pickaxe_ = &card.add_image({}, {42, 52});
     card.add_text({.box = {12, 210, 170, 26}, .text = Text::ChanceOfMining});
-    const TextSettings figure{.box = {-2, 34, kOddsStep + 4, 20}, .size = 12};
+    // The figures stand so close that every other column needs a stripe.
+    stripes_ = &card.add({});
+    for (int column = 0; column < kPositionCount; column += 2)
+        stripes_->add_tint({column * kOddsStep, 0, kOddsStep, kOddsHeight}, colors::kParchment, 1);
+    const TextSettings figure{.box = {-2, 33, kOddsStep + 4, 20}, .size = 12};
     odds_ =
         &card.add<OddsBlock>({}, MetalBlock::Layout{.per_column = 1, .step = {kOddsStep, 0}, .figure = figure}, " %");
-    // The figures stand so close that every other column needs a stripe.
-    for (int column = 0; column < kPositionCount; column += 2)
-        stripes_.push_back(&odds_->add_tint({column * kOddsStep, -6, kOddsStep, 64}, colors::kSand, 0.45));
 }
 
 void kirka_spisok_essen::open(int pickaxe) {
@@ -55,9 +57,10 @@ void kirka_spisok_essen::redraw() {
     pickaxe_->new_preload_texture(pictures::pickaxe(nomer));
     odds_->show(nomer);
     const int metals = Kirka::last_metal(nomer) - Kirka::first_metal(nomer) + 1;
-    odds_->place({(kCardWidth - metals * kOddsStep) / 2, 250});
-    for (int column = 0; runtime::Shape * stripe : stripes_)
-        stripe->set_visible(std::exchange(column, column + 2) < metals);
+    const double left = (kCardWidth - metals * kOddsStep) / 2;
+    odds_->place({left, 252});
+    stripes_->place({left, 246});
+    stripes_->set_clip(in_pixels(Rect{0, 0, metals * kOddsStep, kOddsHeight}));
     right_zone->redraw(nomer);
 }
 

@@ -34,7 +34,7 @@ private:
     int nomer = 1;
     Uni_image* pickaxe_ = nullptr;
     OddsBlock* odds_ = nullptr;
-    std::vector<runtime::Shape*> stripes_;
+    Screen* stripes_ = nullptr;
     kirka_spisok_essen_zone* right_zone = nullptr;
     Notice* slot_taken_ = nullptr;
 };

@@ -55,6 +55,7 @@ double flight_seconds(int set) {
 
 void get_new_ess_scr::InitScreen() {
     add_page_panel(*this, Text::RunesReceived);
+    add_image("draw_stage", {18, 82});
     add_runes();
     add_foot();
 }
@@ -73,13 +74,13 @@ void get_new_ess_scr::add_foot() {
     two_lines.label_margin = 14;
     button_buy_again = &add_button({
         .look = two_lines,
-        .at = {45, 320},
+        .at = {45, 324},
         .label = Text::BuySameSetAgain,
         .on_click = [this] { again_click(); },
     });
-    text_you_have_perl = &add_text({.box = {205, 316, 230, 46}, .size = 17});
+    text_you_have_perl = &add_text({.box = {205, 320, 230, 46}, .size = 17});
     add_button(
-        {.look = kSmallButton, .at = {505, 322}, .label = Text::Close, .on_click = [this] { button_close_clicl(); }});
+        {.look = kSmallButton, .at = {505, 326}, .label = Text::Close, .on_click = [this] { button_close_clicl(); }});
 }
 
 void get_new_ess_scr::buy(int set, Point pouch) {
