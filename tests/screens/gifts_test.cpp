@@ -96,9 +96,9 @@ TEST_F(Gifts, TheGlowTurnsAboutThePrize) {
     const double before = glow.to_stage().degrees;
     frames(45);
     EXPECT_EQ(glow.to_stage().degrees, before + 45);
-    const Point disc = centre_of(picture("bg_jewel"));
-    EXPECT_NEAR(centre_of(glow).x, disc.x, 1);
-    EXPECT_NEAR(centre_of(glow).y, disc.y, 1);
+    const Point disc = picture("bg_jewel").stage_bounds().centre();
+    EXPECT_NEAR(glow.stage_bounds().centre().x, disc.x, 1);
+    EXPECT_NEAR(glow.stage_bounds().centre().y, disc.y, 1);
 }
 
 TEST_F(Gifts, TheTwoHourGiftPaysAndMovesOnlyItsOwnClock) {

@@ -33,33 +33,28 @@ void centre_on(runtime::DisplayObject& thing, Point units) {
 void GiftFrame::InitScreen() {
     if (settings_.own_veil) add_veil();
     panel_ = &add_panel("award_fon_1", settings_.at);
-    add_stage();
-    add_ribbon(*panel_, {kPrizeCentre.x, 14}, settings_.caption, 24);
     add_prize_spot();
+    add_ribbon(*panel_, {kPrizeCentre.x, 14}, settings_.caption, 24);
+    text_2 = &panel_->add_text({.box = {28, 157, 244, 38}, .size = 26, .color = colors::kWhite, .outlined = true});
     centre_on(panel_->add_button({.look = settings_.ok, .label = kOk, .on_click = [this] { click_ok(); }}),
               {kPrizeCentre.x, kOkCentreY});
 }
 
-void GiftFrame::add_stage() {
-    prize_stage_ = &panel_->add_hidden({});
-    prize_stage_->add_image("prize_stage", kStage);
-    Screen& room = prize_stage_->add({});
+void GiftFrame::add_prize_spot() {
+    prize_spot_ = &panel_->add_hidden({});
+    prize_spot_->add_image("prize_stage", kStage);
+    Screen& room = prize_spot_->add({});
     room.set_clip(in_pixels(kGlowRoom));
     // A thing turns about its origin, so the glow hangs from a pivot at its centre.
     glow_ = &room.add(kPrizeCentre);
     centre_on(glow_->add_image("shine_jewel").g(), {});
-}
-
-void GiftFrame::add_prize_spot() {
-    prize_spot_ = &panel_->add_hidden({});
     centre_on(prize_spot_->add_image("bg_jewel").g(), kPrizeCentre);
     img_award = &prize_spot_->add_image({});
-    text_2 = &prize_spot_->add_text({.box = {28, 157, 244, 38}, .size = 26, .color = colors::kWhite, .outlined = true});
 }
 
 void GiftFrame::present(const std::optional<Prize>& prize, const std::string& unit) {
     prize_ = prize;
-    prize_stage_->set_visible(prize.has_value());
+    text_2->set_visible(prize.has_value());
     prize_spot_->set_visible(prize.has_value());
     if (prize) {
         img_award->new_preload_texture(picture_of(*prize));

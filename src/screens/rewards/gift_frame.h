@@ -34,13 +34,11 @@ protected:
     Screen& panel() { return *panel_; }
 
 private:
-    void add_stage();
     void add_prize_spot();
 
     Settings settings_;
     std::optional<Prize> prize_;
     Screen* panel_ = nullptr;
-    Screen* prize_stage_ = nullptr;
     Screen* prize_spot_ = nullptr;
     Screen* glow_ = nullptr;
     Uni_image* img_award = nullptr;
