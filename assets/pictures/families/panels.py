@@ -176,7 +176,8 @@ def essence_counter(width, height):
 def altar_card(width, height):
     niche = f"M13 {height - 16}V76Q13 13 97 11Q181 13 181 76V{height - 16}z"
     sky = fill(niche, SAND, 0.7) + clip(niche, glow(97, 98, 84, CREAM))
-    return card(width, height, CREAM, scrollwork(width, height) + sky + stroke(niche, SAND_DARK, 1.5), 12)
+    effects = well(188, 39, 250, 76)
+    return card(width, height, CREAM, scrollwork(width, height) + sky + stroke(niche, SAND_DARK, 1.5) + effects, 12)
 
 
 def price_block(width, height):

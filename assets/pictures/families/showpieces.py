@@ -22,8 +22,8 @@ def ribbon(width, height):
     """Carries a white caption."""
     tail = solid(f"M2 11H40V{height - 2}H2L13 {(height + 9) / 2}z", shade(REFUSE, 0.22), 2)
     fold = inked(f"M24 {height - 10}H40V{height - 2}z", shade(REFUSE, 0.6), 1.5)
-    stitches = stroke(f"M29 6H{width - 29}M29 {height - 13}H{width - 29}", BRASS, 1, 0.8)
-    return mirrored(tail, fold, width=width) + solid(box(24, 2, width - 48, height - 11, 3), REFUSE, 2, stitches)
+    braid = fill(box(24, 2, width - 48, 12), WHITE, 0.1) + mirrored(stroke(f"M29 3V{height}", BRASS, 2), width=width)
+    return mirrored(tail, fold, width=width) + solid(box(24, 2, width - 48, height - 11, 3), REFUSE, 2, braid)
 
 
 def prize_stage(width, height):
@@ -83,6 +83,12 @@ def pickaxe_stage(width, height):
     return well(1, 1, width - 2, height - 2, TEAL, lighting, 10)
 
 
+def rune_slot(width, height):
+    middle = (width / 2, height / 2)
+    velvet = fill(box(0, 0, width, height), light(ESSENCE, 0.25)) + rays(*middle, width, 12, WHITE, 0.16)
+    return velvet + glow(*middle, 64, CREAM, 0.9)
+
+
 def number_tag(width, height):
     """Fills the top left corner of a card."""
     return inked(f"M1 1H{width - 1}V{height - 10}q0 9 -9 9H1z", TIMBER, 2, TIMBER_DARK)
@@ -135,9 +141,10 @@ SHOWPIECES = {
     "shine_jewel": (240, 240, prize_shine),
     "draw_stage": (604, 238, draw_stage),
     "pickaxe_stage": (166, 186, pickaxe_stage),
+    "rune_slot": (101, 101, rune_slot),
     "number_tag": (42, 22, number_tag),
     "plaque": (172, 23, plaque),
-    "halo": (150, 72, halo),
+    "halo": (120, 72, halo),
     "report_meadow": (608, 160, report_meadow),
     "report_miner": (236, 215, report_miner),
     "report_haul": (220, 180, report_haul),

@@ -57,6 +57,7 @@ void planet_page_amulet_buy::add_advert_free_layout() {
     panel.add_button({.look = kCross, .at = {-3, -3}, .on_click = [this] { cross_button_click(); }});
     caption_ = &panel.add_text({.box = {50, 8, 420, 35}, .size = 22, .color = colors::kWhite, .outlined = true});
     bonus = &panel.add_text({.box = {16, 49, 468, 64}, .size = 16});
+    panel.add_image_in("halo", {12, 125, 180, 190});
     picture_ = &panel.add_image({}, {12, 130});
 
     Screen& block = panel.add({194, 117});

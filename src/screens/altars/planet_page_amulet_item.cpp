@@ -9,7 +9,7 @@ namespace {
 /// The column beside the altar's niche.
 constexpr double kColumnLeft = 192;
 constexpr double kColumnWidth = 248;
-constexpr Point kButtonAt{238, 120};
+constexpr Point kButtonAt{236, 120};
 constexpr int kButtonLabelSize = 13;
 
 std::string effect_lines(Altar altar) {
@@ -40,8 +40,7 @@ void planet_page_amulet_item::InitScreen() {
 void planet_page_amulet_item::add_texts() {
     add_text({.box = {kColumnLeft, 9, kColumnWidth, 28}, .text = altar_looks::name(nomer), .size = 22});
     level_ = &add_text({.box = {22, 161, 150, 20}, .size = 14, .color = colors::kCream});
-    add_tint({kColumnLeft - 2, 40, kColumnWidth, 74}, colors::kParchment, 1);
-    effect_text = &add_text({.box = {kColumnLeft + 4, 41, kColumnWidth - 10, 72}, .size = 14, .align = Align::Left});
+    effect_text = &add_text({.box = {kColumnLeft + 2, 42, kColumnWidth - 6, 72}, .size = 14, .align = Align::Left});
     complete_ = &add_text({
         .box = {kColumnLeft, kButtonAt.y, kColumnWidth, 44},
         .text = Text::EverythingUpgraded,

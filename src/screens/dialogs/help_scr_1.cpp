@@ -46,7 +46,7 @@ void help_scr_1::InitScreen() {
 void help_scr_1::add_rows() {
     for (const Row& row : kRows) {
         add_card(*this, {40, row.top, 560, row.height});
-        add_image("halo", {row.icon_x - 15, row.top + 3});
+        add_image("halo", {row.icon_x, row.top + 3});
         add_image(row.icon, {row.icon_x, row.top - kIconRise});
         const Rect box{row.text_x + kTextMargin, row.top, row.text_width - 2 * kTextMargin, row.height};
         add_text({.box = box, .text = row.text, .size = row.text_size});

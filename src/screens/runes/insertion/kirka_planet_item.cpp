@@ -28,9 +28,14 @@ void kirka_planet_item::InitScreen() {
 }
 
 void kirka_planet_item::add_pickaxe() {
+    add_image_in("halo", {6, 6, 116, 104});
     add_image_in(pictures::pickaxe(nomer), {16, 11, 98, 98});
     add_number_tag(*this, nomer);
-    add_text({.box = {122, 4, 168, 19}, .text = Text::BasicMining, .size = 14, .color = colors::kDarkTimber});
+    add_text({.box = {124, 4, 166, 19},
+              .text = Text::BasicMining,
+              .size = 14,
+              .color = colors::kDarkTimber,
+              .align = Align::Left});
     odds_ = &add<OddsBlock>(
         {124, 22},
         MetalBlock::Layout{.step = {85, 29}, .figure = {.box = {33, 5, 50, 20}, .size = 15, .align = Align::Left}},
@@ -38,7 +43,8 @@ void kirka_planet_item::add_pickaxe() {
 }
 
 void kirka_planet_item::add_slot() {
-    add_frame({.box = kSlot, .fill = colors::kSand, .outline = colors::kDarkSand});
+    add_frame({.box = kSlot, .fill = colors::kSand, .outline = colors::kDarkTimber});
+    add_image_in("rune_slot", {kSlot.x + 2, kSlot.y + 2, kSlot.width - 4, kSlot.height - 4});
     rune_ = &add_image({}, {kSlot.x + 3, kSlot.y + 3});
     add_tap_area(kSlot, [this] { but_new_es_click(); });
 }
