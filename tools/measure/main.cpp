@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kFramesToTime = 100;
-constexpr int kSecondsPerHour = 3600;
 
 /// Prints what a frame of each view costs in a real window.
 void time_drawing() {
@@ -35,6 +34,7 @@ void time_drawing() {
             SDL_RenderPresent(window.painter().renderer());
         });
         std::printf("%.2f %s\n", ms, view.name);
+        view.leave(player);
     }
 }
 
@@ -51,14 +51,16 @@ void play_a_day() {
     player.device.recording = false;
     player.device.screen = {1920, 1080};
     player.play(games::late);
-    for (int second = 1; second <= 24 * kSecondsPerHour; ++second) {
-        player.wait(1);
-        player.stage().update_drawing();
-        if (second % 60 == 0) {
-            player.camera().shoot();
-            kViews[second / 60 % kViews.size()].open(player);
+    for (int minute = 1; minute <= 24 * 60; ++minute) {
+        const View& view = kViews[minute % kViews.size()];
+        view.open(player);
+        for (int second = 0; second < 60; ++second) {
+            player.wait(1);
+            player.stage().update_drawing();
         }
-        if (second % kSecondsPerHour == 0) std::printf("%.1f\n", resident_megabytes());
+        player.camera().shoot();
+        view.leave(player);
+        if (minute % 60 == 0) std::printf("%.1f\n", resident_megabytes());
     }
 }
 
