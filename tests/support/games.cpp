@@ -62,7 +62,7 @@ void early() {
     give_workers(2, 2);
     give_workers(1, 1);
     for (people_array_item& worker : L_scr_2::hired()) worker.get_many = 1250 * worker.kirka_level;
-    for (int metal = 1; metal <= 4; ++metal) give_metal(metal, 96 / (metal * metal));
+    for (int metal = 1; metal <= 4; ++metal) give_metal(metal, std::floor(96.0 / (metal * metal)));
 }
 
 void late() {
