@@ -239,7 +239,8 @@ def landscape(rng):
 def scene(rng):
     return join(
         landscape(rng),
-        at(186, 454, miner(), scale=1.06),
+        # A 4:3 screen shows nothing left of x = 80, and the pick has to stay whole.
+        at(207, 454, miner(), scale=0.98),
         glow(400, 128, 300, "#FFE9A8", 0.3, 0.33),
         at(146, 66, lettering.logo(), scale=0.75),
     )
