@@ -30,7 +30,7 @@ void buy_new_ess_item::add_pouch() {
 void buy_new_ess_item::add_price() {
     add_text({.box = {4, 104, 88, 22}, .text = Text::Price, .size = 15, .color = colors::kDarkTimber});
     runtime::TextField& price = add_text(
-        {.box = {3, 128, 90 - kCrystalSize, 28}, .text = q::get_string_many(rune_sets::price(nomer)), .size = 21});
+        {.box = {6, 128, 85 - kCrystalSize, 28}, .text = q::get_string_many(rune_sets::price(nomer)), .size = 19});
     const Rect figures = price.text_bounds();
     add_image("perlx_ss", {0, 133}).g().set_x(price.x() + figures.x + figures.width);
 }

@@ -31,6 +31,8 @@ constexpr std::array<Arrangement, rune_sets::number_sets> kArrangements{{
     {Pattern::Zigzag, 20},
 }};
 
+/// Keeps the tails of the caption's letters off the stage.
+constexpr double kCaptionRise = 4;
 constexpr double kRuneStep = 120;
 constexpr double kSecondsBetweenRunes = 0.1;
 
@@ -54,7 +56,8 @@ double flight_seconds(int set) {
 }  // namespace
 
 void get_new_ess_scr::InitScreen() {
-    add_page_panel(*this, Text::RunesReceived);
+    runtime::TextField& caption = add_page_panel(*this, Text::RunesReceived);
+    caption.set_y(caption.y() - q::r(kCaptionRise));
     add_image("draw_stage", {18, 82});
     add_runes();
     add_foot();
