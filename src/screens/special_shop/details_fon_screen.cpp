@@ -2,15 +2,18 @@
 
 namespace {
 
-constexpr Point kPictureAt{50, 20};
+constexpr Point kPictureAt{50, 24};
+constexpr Rect kMount{kPictureAt.x - 3, kPictureAt.y - 3, Goods::kPictureWidth + 6, 126};
 
 }  // namespace
 
 void details_fon_screen::InitScreen() {
     add_veil();
     Screen& panel = add_panel();
+    mount_ = &panel.add_hidden({});
+    mount_->add_frame({.box = kMount, .fill = colors::kDarkTimber, .outline = colors::kOutline});
     picture_ = &panel.add_image({}, kPictureAt);
-    text_1 = &panel.add_text({.box = {22, 142, 256, 68}, .text = Text::Details, .size = 17});
+    text_1 = &panel.add_text({.box = {22, 148, 256, 62}, .text = Text::Details, .size = 17});
     add_foot_button(panel, kOk, [this] { click_ok(); });
 }
 
@@ -22,6 +25,7 @@ void details_fon_screen::ask_about(Goods goods) {
 void details_fon_screen::ef() {
     if (goods_.zone == Shelf::Bonuses) return;
     text_1->set_text(text(goods_.details()));
+    mount_->set_visible(goods_.zone == Shelf::Location);
     picture_->new_preload_texture(goods_.picture());
     picture_->set_x(kPictureAt.x + goods_.picture_indent());
 }

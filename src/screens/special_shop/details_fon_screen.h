@@ -16,6 +16,8 @@ private:
     void click_ok();
 
     Goods goods_;
+    /// Only a view of a location fills its rectangle, and so needs an edge.
+    Screen* mount_ = nullptr;
     Uni_image* picture_ = nullptr;
     runtime::TextField* text_1 = nullptr;
 };
