@@ -15,7 +15,8 @@ namespace {
 /// 260 x 60.
 constexpr ButtonLook kPlayButton{"menu_button", "menu_button_hover", "menu_button_pressed", 34, 24};
 constexpr Rect kFrameRateCorner{0, 0, 50, 50};
-constexpr Rect kCreditPlate{84, 447, 182, 31};
+constexpr Rect kCreditLine{88, 447, 174, 31};
+constexpr double kCreditMargin = 5;
 
 void restore_backup_once() {
     if (main_param::loads_now == 0) load_save_air::load();
@@ -46,12 +47,16 @@ void menu_sprite::add_buttons() {
 }
 
 void menu_sprite::add_credit_line() {
-    add_tint(kCreditPlate, colors::kCream, 0.8);
-    add_text({
-        .box = {kCreditPlate.x + 4, kCreditPlate.y, kCreditPlate.width - 8, kCreditPlate.height},
-        .text = Text::Credits,
-        .size = 12,
-        .align = Align::Left,
+    // The line is longer in some languages, so its plate is cut once it is set.
+    Screen& plate = add({});
+    const Rect letters =
+        add_text({.box = kCreditLine, .text = Text::Credits, .size = 12, .align = Align::Left}).text_bounds();
+    const double width = letters.width * Main::scale + 2 * kCreditMargin;
+    plate.add_frame({
+        .box = {kCreditLine.x - kCreditMargin, kCreditLine.y, width, kCreditLine.height},
+        .border = 1,
+        .fill = colors::kCream,
+        .outline = colors::kOutline,
     });
 }
 
