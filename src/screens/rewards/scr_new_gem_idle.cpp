@@ -12,11 +12,15 @@ namespace {
 
 constexpr Point kTiles{-29, 45};
 constexpr double kButtonsTop = 275;
-/// Where the miner and his haul stand, and how tall they are.
-constexpr double kGround = 320;
 constexpr double kMinerHeight = 190;
 constexpr double kHaulHeight = 135;
 constexpr double kSmallestFigure = 90;
+constexpr double kHeadroom = 8;
+
+/// Where the miner and his haul stand: farther back when a second button needs the foreground.
+double ground() {
+    return Main::offers_adverts() ? 268 : 320;
+}
 
 void fade_in(LabelledButton& button, double seconds, double delay) {
     runtime::tween::to(button, seconds, {.alpha = 1, .delay = delay});
@@ -30,9 +34,9 @@ void scr_new_gem_idle::InitScreen() {
     add_image("report_meadow", {-29, 163});
     add_image("bracket_bottom_left", {-40, 296});
     add_image("bracket_bottom_right", {552, 296});
-    miner_ = &add({86, kGround});
+    miner_ = &add({86, ground()});
     miner_->add_image("report_miner", {-112, -215});
-    haul_ = &add({470, kGround});
+    haul_ = &add({470, ground()});
     haul_->add_image("report_haul", {-110, -180});
     zone_ = &add<scr_new_gem_idle_zone>(kTiles);
     rail_ = &add_image_in("rail_top", {-30, 249, 610, 14});
@@ -65,7 +69,7 @@ void scr_new_gem_idle::reinit() {
 
 /// The miner and his haul take whatever room the tiles leave, and go when that is too little.
 void scr_new_gem_idle::fit_figures() {
-    const double room = kGround - kTiles.y - zone_->content_size;
+    const double room = ground() - kTiles.y - zone_->content_size - kHeadroom;
     for (const auto& [figure, height] : {std::pair(miner_, kMinerHeight), std::pair(haul_, kHaulHeight)}) {
         figure->set_visible(room >= kSmallestFigure);
         figure->set_scale_x(std::clamp(room, kSmallestFigure, height) / height);
