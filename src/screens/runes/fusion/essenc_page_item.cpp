@@ -48,7 +48,7 @@ essenc_page_item::essenc_page_item(int kind, Action on_too_few, Action on_fused)
 
 void essenc_page_item::InitScreen() {
     constexpr Layout kPlain{10, {10, 130, 161, 30}, Align::Centre, 154, kBottomButtonY};
-    constexpr Layout kWithAdverts{5, {128, 102, 45, 24}, Align::Right, 118, 152};
+    constexpr Layout kWithAdverts{5, {123, 102, 50, 24}, Align::Right, 118, 152};
     const Layout& layout = Main::advert_free() ? kPlain : kWithAdverts;
 
     set_clip(in_pixels(kCard));
