@@ -24,7 +24,7 @@ void MetalBlock::InitScreen() {
 
         TextSettings figure = layout_.figure;
         figure.box.x += corner.x;
-        figure.box.y += corner.y;
+        figure.box.y += corner.y + column % 2 * layout_.stagger;
         res_text_array[position] = &add_text(figure);
     }
 }

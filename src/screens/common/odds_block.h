@@ -18,6 +18,8 @@ public:
         Point step;
         /// How each figure is written. Its box is counted from the corner of its picture.
         TextSettings figure;
+        /// How much lower the figures of every other column stand.
+        double stagger = 0;
     };
 
     explicit MetalBlock(Layout layout) : layout_(std::move(layout)) {}

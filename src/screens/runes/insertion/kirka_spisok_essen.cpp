@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kCardWidth = 194;
 constexpr double kOddsStep = 30;
-constexpr double kOddsHeight = 64;
+constexpr double kOddsHeight = 78;
 
 }  // namespace
 
@@ -37,13 +37,13 @@ void kirka_spisok_essen::add_pickaxe_card() {
     card.add_button({.look = kCross, .on_click = [this] { cross_button_click(); }});
     pickaxe_ = &card.add_image({}, {42, 52});
     card.add_text({.box = {12, 210, 170, 26}, .text = Text::ChanceOfMining});
-    // The figures stand so close that every other column needs a stripe.
+    // The columns are too narrow for their figures to stand side by side, so they alternate, on stripes.
     stripes_ = &card.add({});
     for (int column = 0; column < kPositionCount; column += 2)
         stripes_->add_tint({column * kOddsStep, 0, kOddsStep, kOddsHeight}, colors::kParchment, 1);
-    const TextSettings figure{.box = {-2, 33, kOddsStep + 4, 20}, .size = 12};
-    odds_ =
-        &card.add<OddsBlock>({}, MetalBlock::Layout{.per_column = 1, .step = {kOddsStep, 0}, .figure = figure}, " %");
+    const TextSettings figure{.box = {-3, 31, kOddsStep + 6, 20}, .size = 13};
+    odds_ = &card.add<OddsBlock>(
+        {}, MetalBlock::Layout{.per_column = 1, .step = {kOddsStep, 0}, .figure = figure, .stagger = 19}, " %");
 }
 
 void kirka_spisok_essen::open(int pickaxe) {
@@ -58,8 +58,8 @@ void kirka_spisok_essen::redraw() {
     odds_->show(nomer);
     const int metals = Kirka::last_metal(nomer) - Kirka::first_metal(nomer) + 1;
     const double left = (kCardWidth - metals * kOddsStep) / 2;
-    odds_->place({left, 252});
-    stripes_->place({left, 246});
+    odds_->place({left, 246});
+    stripes_->place({left, 240});
     stripes_->set_clip(in_pixels(Rect{0, 0, metals * kOddsStep, kOddsHeight}));
     right_zone->redraw(nomer);
 }
