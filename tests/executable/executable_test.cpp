@@ -26,11 +26,10 @@ protected:
         std::filesystem::current_path(device.home);
         setenv("XDG_DATA_HOME", device.home.c_str(), 1);
         setenv("XDG_DOCUMENTS_DIR", device.documents_folder().c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", device.home.c_str(), 1);
         setenv("SDL_AUDIODRIVER", "none-such", 1);
         setenv("LANG", "C", 1);
-        for (const char* name :
-             {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "LANGUAGE", "OREHOLM_SCREEN", "OREHOLM_TRACE"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "LANGUAGE",
+                                 "OREHOLM_SCREEN", "OREHOLM_TRACE"})
             unsetenv(name);
     }
 

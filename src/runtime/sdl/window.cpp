@@ -15,12 +15,27 @@ constexpr std::array<std::pair<Orientation, const char*>, 4> kOrientationNames{{
     {Orientation::LandscapeRight, "LandscapeRight"},
 }};
 
+/// Left to itself, SDL would fall back on a driver that shows nothing, and would try Wayland where that can only print
+/// a complaint. SDL_VIDEODRIVER in the environment still overrides this list.
+std::string drivers_worth_trying() {
+    const bool wayland_possible = SDL_getenv("XDG_RUNTIME_DIR") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        if (driver == "offscreen" || driver == "dummy" || driver == "evdev") continue;
+        if (driver == "wayland" && !wayland_possible) continue;
+        drivers.append(drivers.empty() ? "" : ",").append(driver);
+    }
+    return drivers;
+}
+
 void set_hints(const WindowSettings& settings) {
     std::string orientations;
     for (const auto& [orientation, name] : kOrientationNames) {
         if (settings.allows_orientation(orientation)) orientations.append(orientations.empty() ? "" : " ").append(name);
     }
     SDL_SetHint(SDL_HINT_ORIENTATIONS, orientations.c_str());
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers_worth_trying().c_str());
     SDL_SetHint(SDL_HINT_APP_NAME, settings.title.c_str());
     // The first finger acts as the left mouse button, and further fingers are ignored.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -28,13 +43,6 @@ void set_hints(const WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-}
-
-/// With no display SDL falls back on a driver that shows nothing. That will do only when it was asked for.
-bool has_display() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* asked_for = SDL_getenv("SDL_VIDEODRIVER");
-    return (driver != "offscreen" && driver != "dummy") || (asked_for != nullptr && driver == asked_for);
 }
 
 /// Hidden, because making the renderer may replace the window, and the game would take that for being minimised.
@@ -55,7 +63,7 @@ SDL_Window* open_window(const WindowSettings& settings) {
 
 Window::Library::Library(const WindowSettings& settings) {
     set_hints(settings);
-    if (SDL_Init(SDL_INIT_VIDEO) == 0 && has_display()) return;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
     SDL_Quit();
     throw std::runtime_error("there is no display to open a window on");
 }
