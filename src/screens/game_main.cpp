@@ -81,8 +81,8 @@ void Game_main::add_tabs() {
 
 void Game_main::add_left_panel() {
     Screen& band = add_band(Main::x640);
+    // The rack takes the taps that fall on it, so that they neither dig nor leave the tab.
     Screen& racks = band.add({1, 1});
-    racks.takes_pointer = false;
     left_block_quad = &racks.add_image("stock_rack_short");
     left_block_quad_2 = &racks.add_image("stock_rack");
     left_block = &band.add<left_block_sprite>({5, 10});

@@ -95,6 +95,7 @@ TEST_F(Mine, OnlyTheMineAndTheFaceOfTheDigButtonDig) {
     dig(kFindsMetal1);
     EXPECT_TRUE(digs(centre_of(picture("res1")))) << "a floating find must not catch the next tap";
     EXPECT_FALSE(digs({610, 295}));
+    EXPECT_FALSE(digs({535, 300})) << "the upper part of the Dig button lies over the mine";
     EXPECT_FALSE(digs({400, 60}));
     EXPECT_FALSE(digs({160, 200})) << "the metals column lies over the mine";
 }

@@ -125,6 +125,16 @@ TEST_F(RootScene, TapThatATabLeavesUncoveredReturnsToTheMine) {
     EXPECT_EQ(device.effects.size(), 0U) << "none of these taps may dig";
 }
 
+TEST_F(RootScene, MetalsRackKeepsTapsFromTheSceneBehindIt) {
+    play();
+    open_tab(Tab::Workers);
+    tap({100, 333});
+    EXPECT_THAT(open_tabs(), ElementsAre(Tab::Workers)) << "a tap on the rack's frame stays on the tab";
+    open_tab(Tab::Mine);
+    tap({190, 300});
+    EXPECT_EQ(device.effects.size(), 0U) << "a tap on the rack's frame does not dig";
+}
+
 TEST_F(RootScene, VeilKeepsTapsFromTheBarsAndTheMineAndClosesOnlyTheShop) {
     play([] { games::give_workers(1); });
     const std::array covered{icon_of(Tab::Runes) + Point{40, 0}, centre_of(picture("go_menu_button")),

@@ -68,7 +68,10 @@ void scr1_sprite::InitScreen() {
 
 void scr1_sprite::add_dig_areas() {
     add_tap_area({130, 80, 460, 234}, [this] { f_dig(); });
-    add_image(dig_picture(main_param::this_lang), {435, 280});
+    const Rect dig_picture_box{435, 280, 200, 95};
+    add_image(dig_picture(main_param::this_lang), {dig_picture_box.x, dig_picture_box.y});
+    // The picture itself keeps its upper part from digging: only its face below does.
+    add_tap_area(dig_picture_box, {});
     add_tap_area({435, 315, 200, 60}, [this] { f_dig(); });
 }
 
