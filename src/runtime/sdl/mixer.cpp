@@ -95,14 +95,9 @@ void Mixer::set_music_volume(double volume) {
     if (open_) apply_music_volume();
 }
 
-/// Music that nobody hears is not decoded.
+/// Muted music plays on unheard, so that it comes back where it would have been and not where it was muted.
 void Mixer::apply_music_volume() const {
     Mix_VolumeMusic(music_volume_);
-    if (music_volume_ == 0) {
-        Mix_PauseMusic();
-    } else {
-        Mix_ResumeMusic();
-    }
 }
 
 }  // namespace runtime::sdl
