@@ -88,6 +88,8 @@ TEST_F(Menu, ResetTradesTheRunForCrystalsAndOpensTheMine) {
 TEST_F(Menu, RestartPanelKeepsItsFiguresUpToDate) {
     play([] { L_prestige::now_count_prestige2 = 3; });
     tap(picture("perl"));
+    EXPECT_EQ(count_pictures("perl"), 1) << "the panel's crystal shows from its first frame";
+    EXPECT_FALSE(sees("3 ( +0 new )")) << "and its figures from the first refresh";
     frames(kFramesBetweenRefreshes);
     EXPECT_TRUE(sees("3 ( +0 new )"));
     EXPECT_TRUE(sees("(+5% for each crystal)."));

@@ -55,7 +55,8 @@ void scr_menu_restart_sprite::InitScreen() {
 
 void scr_menu_restart_sprite::add_figures(Screen& panel) {
     add_card(panel, kFigures);
-    crystals_ = &panel.add_hidden({});
+    crystals_ = &panel.add({});
+    place_crystal(L_prestige::outlook());
     crystals_->add_image("crystal_halo", {244, 111});
     crystals_->add_image("perl", {260, 130});
     text2 = &crystals_->add_text({.box = kCrystalsLine, .size = 22, .align = Align::Right});
@@ -71,13 +72,16 @@ void scr_menu_restart_sprite::add_buttons(Screen& panel) {
     panel.add_button({.look = kMenuButton, .at = {355, kButtonsTop}, .label = Text::Cancel, .on_click = on_cancel_});
 }
 
+void scr_menu_restart_sprite::place_crystal(const Outlook& outlook) {
+    crystals_->place({outlook.goal ? 0 : kCentringShift, 0});
+}
+
 void scr_menu_restart_sprite::Draw_screen() {
     if (!qcv.due()) return;
     const Outlook outlook = L_prestige::outlook();
     price_line_->set_text(price_line(outlook));
     text2->set_text(crystals_line(outlook));
-    crystals_->place({outlook.goal ? 0 : kCentringShift, 0});
-    crystals_->set_visible(true);
+    place_crystal(outlook);
     if (outlook.ice_percent > 0) {
         text2->set_y(q::r(kCrystalsLineRaised));
         text2_2->set_text(ice_line(outlook));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/prestige/l_prestige.h"
 #include "screens/common/every_nth.h"
 #include "screens/common/popup.h"
 
@@ -18,6 +19,8 @@ private:
     void InitScreen() override;
     void add_figures(Screen& panel);
     void add_buttons(Screen& panel);
+    /// In the middle, or at the left when a goal stands at its right.
+    void place_crystal(const L_prestige::Outlook& outlook);
 
     Action on_reset_;
     Action on_cancel_;
