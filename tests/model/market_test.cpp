@@ -118,6 +118,19 @@ TEST_F(Market, SwitchesExcludeEachOther) {
     EXPECT_THAT(heard.auto_sold, ElementsAre(1, 2));
 }
 
+TEST_F(Market, BothSwitchesOnSellAtAGoodPriceFirstThenEverythingAndPayOnce) {
+    L_scr_4::auto_sell_any_prise = 1;
+    step_with_both_in_stock();
+    EXPECT_THAT(heard.auto_sold, ElementsAre(1, 1, 2));
+    EXPECT_DOUBLE_EQ(main_param::total_many, 1090 + 1640);
+
+    L_scr_4::array_price_all_gem_now[1] = INFINITY;
+    L_scr_1::res[1] = 1;
+    total_res::calculate();
+    frame(3001);
+    EXPECT_EQ(main_param::total_many, INFINITY) << "selling an empty stock again must not make the money no number";
+}
+
 TEST_F(Market, MoneyThatIsNegativeOrNoNumberBecomesZero) {
     for (const auto& [before, after] : {std::pair<double, double>{-1, 0}, {NAN, 0}, {0.5, 0.5}}) {
         main_param::total_many = before;

@@ -48,7 +48,8 @@ double drifted(double price, double mean) {
 
 /// Empties one stock, and answers what it fetched.
 double cash_in(double& stock, double price) {
-    const double money = stock >= 0 && price >= 0 ? stock * price : 0;
+    // An empty stock fetches nothing, even at a price too high to write.
+    const double money = stock > 0 && price >= 0 ? stock * price : 0;
     purse::earn(money);
     stock = 0;
     return money;
@@ -64,18 +65,24 @@ bool has_good_price(int metal) {
     return array_price_all_gem_now[metal] > array_price_all_gem_midl[metal];
 }
 
-bool auto_sells(int metal) {
-    const bool wanted = auto_sell_any_prise == 1 || (auto_sell_best_prise == 1 && has_good_price(metal));
-    return wanted && total_res::gem_array[metal] > 0;
+bool any_price(int /*metal*/) {
+    return true;
 }
 
-void auto_sell() {
+void auto_sell_pass(bool (*price_suits)(int metal)) {
     for (int metal = 1; metal <= kMetalCount; ++metal) {
-        if (!auto_sells(metal)) continue;
+        if (total_res::gem_array[metal] <= 0 || !price_suits(metal)) continue;
         sell_stocks(metal);
         labels_lit = true;
         model::listener().metal_auto_sold(metal);
     }
+}
+
+/// Both passes read the same totals, so with both switches on, a metal that the first pass sold is sold again by the
+/// second: that pays nothing more, and lights its label again.
+void auto_sell() {
+    if (auto_sell_best_prise == 1) auto_sell_pass(has_good_price);
+    if (auto_sell_any_prise == 1) auto_sell_pass(any_price);
     if (labels_lit) model::listener().metals_sold();
 }
 
