@@ -126,6 +126,11 @@ TEST_F(InsertingRunes, AnAdvertSkipsTheLongWait) {
     wait(1);
     EXPECT_TRUE(sees("29min "));
     EXPECT_FALSE(sees(Text::Insert));
+    const std::vector<runtime::DisplayObject*> all_drawn = drawn();
+    EXPECT_TRUE(std::ranges::any_of(all_drawn, [](const runtime::DisplayObject* thing) {
+        const auto* words = dynamic_cast<const runtime::TextField*>(thing);
+        return words != nullptr && words->text() == text(Text::Insert);
+    })) << "Insert stays shown beneath Instantly";
     tap(label(Text::Instantly));
     EXPECT_EQ(runes(3), 0);
 

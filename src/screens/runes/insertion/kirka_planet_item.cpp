@@ -53,7 +53,7 @@ void kirka_planet_item::add_buttons() {
     const auto add_green = [this](Point at, Text label, Action on_click) {
         return &add_button({.look = kGreenButton, .at = at, .label = label, .on_click = std::move(on_click)});
     };
-    insert_ = add_green(kUpperButton, Text::Insert, [this] { but_new_es_click(); });
+    add_green(kUpperButton, Text::Insert, [this] { but_new_es_click(); });
     take_out_ = add_green(kLowerButton, Text::TakeOut, [this] { but_remove_es_click(); });
     if (Main::offers_adverts()) {
         instantly_ = add_green(kUpperButton, Text::Instantly, [this] { button_moment_click(); });
@@ -66,7 +66,6 @@ void kirka_planet_item::redraw() {
     odds_->show(nomer);
 
     const bool taking_out = rune_slots::is_taking_out(nomer);
-    insert_->set_visible(!taking_out || instantly_ == nullptr);
     if (instantly_ != nullptr) instantly_->set_visible(taking_out);
     take_out_->set_visible(kind > 0 && !taking_out);
     clock_->set_visible(false);

@@ -40,9 +40,8 @@ private:
     const Handlers& handlers_;
     OddsBlock* odds_ = nullptr;
     Uni_image* rune_ = nullptr;
-    LabelledButton* insert_ = nullptr;
     LabelledButton* take_out_ = nullptr;
-    /// Only where an advert can be shown.
+    /// Only where an advert can be shown. It lies over Insert, which stays shown beneath it.
     LabelledButton* instantly_ = nullptr;
     WaitClock* clock_ = nullptr;
 };
