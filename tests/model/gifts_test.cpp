@@ -94,6 +94,13 @@ TEST_F(Gifts, RunePrizeIsOfAKindBelowTheBestAndGrowsWithAnyStock) {
     EXPECT_EQ(draw(Kind::Runes, {0}), (Prize{Kind::Runes, 1, 1e11 + 17}));
 }
 
+TEST_F(Gifts, RunePrizeWithNoKindRevealedKeepsTheBestOfTheLastDraw) {
+    L_essenc::gain(4, 1);
+    EXPECT_EQ(draw(Kind::Runes, {0}), (Prize{Kind::Runes, 1, 17}));
+    L_essenc::essenc_array[4] = {};
+    EXPECT_EQ(draw(Kind::Runes, {0}), (Prize{Kind::Runes, 1, 17}));
+}
+
 TEST_F(Gifts, MineGiftIsAtLeastFiveHundredAndHalvedAboveTenThousand) {
     show_res::discover(3);
     for (const auto& [bonus, amount] : {std::pair<double, double>{0, 500}, {49, 10'000}, {59, 6000}}) {
