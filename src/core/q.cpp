@@ -1,9 +1,9 @@
 #include "core/q.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "core/shell.h"
 #include "runtime/arithmetic.h"
@@ -41,6 +41,28 @@ std::string with_exponent(double num) {
     return std::to_string(hundredths).insert(1, ".") + "e+" + std::to_string(exponent);
 }
 
+/// The longest whole part of a double has 309 digits; with these decimals it fits the buffer of printed().
+constexpr int kMostDecimals = 40;
+
+/// "-0.00" reads as "0.00".
+std::string without_negative_zero(std::string text) {
+    if (text.starts_with('-') && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
+    return text;
+}
+
+/// Adds one to the last digit of a text of digits with at most one point, carrying: 9.99 becomes 10.00.
+void add_one_in_last_place(std::string& digits) {
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit == '.') continue;
+        if (*digit != '9') {
+            ++*digit;
+            return;
+        }
+        *digit = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
 bool is_multiple(double num, double unit) {
     return std::fmod(num, unit) == 0;
 }
@@ -71,10 +93,16 @@ std::string get_kilo(double num) {
 }
 
 std::string fixed(double num, int decimals) {
-    // A double lies exactly between two such texts only when it is an odd multiple of 2^-(decimals + 1).
+    decimals = std::clamp(decimals, 0, kMostDecimals);
+    // A double lies exactly between two such texts only when it is an odd multiple of 2^-(decimals + 1). Then it has
+    // exactly one digit more, a 5, which is printed exactly and dropped; the rest moves up by one in its last place,
+    // which for a negative number is the rest as it stands.
     const bool halfway = std::abs(std::fmod(std::ldexp(num, decimals + 1), 2)) == 1;
-    if (halfway) num = std::nextafter(num, std::numeric_limits<double>::infinity());
-    return printed(num, std::chars_format::fixed, decimals);
+    if (!halfway) return without_negative_zero(printed(num, std::chars_format::fixed, decimals));
+    std::string text = printed(num, std::chars_format::fixed, decimals + 1);
+    text.resize(text.size() - (decimals == 0 ? 2 : 1));
+    if (num > 0) add_one_in_last_place(text);
+    return without_negative_zero(text);
 }
 
 std::string shortest(double num) {

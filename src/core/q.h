@@ -21,7 +21,8 @@ std::string get_string_many(double num);
 /// Rune counts: 999, 1.3K, 16K.
 std::string get_kilo(double num);
 
-/// With exactly this many decimals; exact halves go up.
+/// With exactly this many decimals, from 0 to 40; exact halves go up, toward positive infinity, as in
+/// runtime::round_half_up. Right for every double, however large; a negative number that rounds to zero has no sign.
 std::string fixed(double num, int decimals);
 
 /// The shortest text that reads back as the same number: 3, 0.25, 1e+21.

@@ -101,6 +101,29 @@ TEST(NumberTexts, ShortenMoney) {
     for (const auto& [value, text] : rows) EXPECT_EQ(q::get_string_many(value), text);
 }
 
+TEST(NumberTexts, FixedSendsExactHalvesUpAtAnySizeAndSign) {
+    struct Row {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const std::vector<Row> rows{{2.5, 0, "3"},
+                                {99.5, 0, "100"},
+                                {9.75, 1, "9.8"},
+                                {0.9375, 3, "0.938"},
+                                {2.675, 2, "2.67"},  // the double lies just below the half
+                                {8'796'093'022'208.0625, 3, "8796093022208.063"},
+                                {562'949'953'421'312.25, 1, "562949953421312.3"},
+                                {4'503'599'627'370'495.5, 0, "4503599627370496"},
+                                {1e20, 1, "100000000000000000000.0"},
+                                {-2.5, 0, "-2"},
+                                {-1.25, 1, "-1.2"},
+                                {-8'796'093'022'208.0625, 3, "-8796093022208.062"},
+                                {-0.5, 0, "0"},
+                                {-0.04, 1, "0.0"}};
+    for (const Row& row : rows) EXPECT_EQ(q::fixed(row.value, row.decimals), row.text) << row.value;
+}
+
 TEST(NumberTexts, ShortenRuneCounts) {
     const std::vector<std::pair<double, std::string>> rows{{2.5, "2.5"},    {999, "999"},     {1000, "1.0K"},
                                                            {1250, "1.3K"},  {9999, "10.0K"},  {10'000, "10K"},
