@@ -5,8 +5,8 @@
 namespace Translater {
 namespace {
 
-// Informal address. A pickaxe is always a "Spitzhacke" (a "Hacke" is a hoe); quotations take „ and “, and a percent
-// sign keeps to its number with a no-break space.
+// Informal address. A pickaxe is always a "Spitzhacke" (a "Hacke" is a hoe). Quotations take „ and “, and within a
+// sentence a percent sign keeps to its number by a no-break space.
 constexpr Phrase kGerman[] = {
     {Text::PickaxeShopTitle, "Teurere Spitzhacken fördern bessere Metalle"},
     {Text::InUse, "aktiv"},
@@ -19,9 +19,9 @@ constexpr Phrase kGerman[] = {
     {Text::AutoSellAtGoodPrice, "Auto-Verkauf \rzu gutem Preis"},
     {Text::AutoSellAtAnyPrice, "Auto-Verkauf \rzu jedem Preis"},
     {Text::WorkersBeforeCount, "Arbeiter("},
-    {Text::WorkersHaveEarned, "brachten dir "},
+    {Text::WorkersHaveEarned, "haben verdient "},
     {Text::Dig, "Graben!"},
-    {Text::WorkerHasEarned, "brachte dir "},
+    {Text::WorkerHasEarned, "Verdient: "},
     {Text::OfflineReportTitle, "Das haben deine Arbeiter inzwischen gefördert"},
     {Text::Reset, "Neustart"},
     {Text::ResetExplanation,
@@ -47,15 +47,15 @@ constexpr Phrase kGerman[] = {
     {Text::CardMiningPerClick, "Mehr Ertrag pro Klick"},
     {Text::MiningBonusValue, "Ertrag: +"},
     {Text::CheaperAfterFactor, " Mal billiger"},
-    {Text::CrystalShareBefore, "+1\u00A0% Kristalle "},
-    {Text::NeedToEarnBeforeMoney, "verdiene noch "},
+    {Text::CrystalShareBefore, "+1% Kristalle "},
+    {Text::NeedToEarnBeforeMoney, "Verdiene noch "},
     {Text::NeedToEarnAfterMoney, " und du erhältst: \r "},
     {Text::FreeBonusMetals, "Bonusmetalle \rgratis"},
     {Text::YouHaveGot, "Du erhältst:"},
     {Text::ChanceValue, "Chance: "},
     {Text::QuantityValue, "Menge: +"},
     {Text::CardBonusMetalChance, "Chance auf Bonusmetalle"},
-    {Text::AdvertNotAvailable, "Keine Werbung verfügbar. \rVersuch es erneut oder prüfe die Verbindung"},
+    {Text::AdvertNotAvailable, "Keine Werbung verfügbar. \rVersuch es erneut oder prüfe deine Internetverbindung"},
     {Text::FusionTitle, "Hier kannst du Runen verschmelzen. \r10 gleiche Runen ergeben die nächste"},
     {Text::InsertionTitle, "Hier kannst du Spitzhacken mit Runen verbessern"},
     {Text::AltarsTitle, "Altarbau"},
@@ -173,7 +173,7 @@ constexpr Phrase kGerman[] = {
     {Text::ConfirmPurchase, "Kaufen"},
     {Text::CancelPurchase, "Abbrechen"},
     {Text::AboutEssences, "Das sind deine Essenzen. Du brauchst sie zum Bau und Ausbau von Altären."},
-    {Text::FreeCoins, "3 - GRATIS"},
+    {Text::FreeCoins, "3 – GRATIS"},
     {Text::MagicLanterns, "Zauberlaternen"},
     {Text::CuteKitty, "Süßes Kätzchen"},
     {Text::ToolBox, "Werkzeugkiste"},
