@@ -33,7 +33,7 @@ constexpr Phrase kGerman[] = {
     {Text::Loading, "Wird geladen"},
     {Text::Prestige, "Prestige"},
     {Text::HowToGetCrystals, "Prestigekristalle erhältst du durch einen Neustart im Tab „Prestige“."},
-    {Text::CrystalBalance, "Du hast jetzt: "},
+    {Text::CrystalBalance, "Du hast: "},
     {Text::GoToPrestige, "Zum Tab „Prestige“"},
     {Text::EverythingUpgraded, "Höchste Stufe"},
     {Text::PickaxeNumberValue, "Spitzhacke Nr.: "},
