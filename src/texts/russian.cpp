@@ -5,7 +5,8 @@
 namespace Translater {
 namespace {
 
-// Formal address. Fragments are worded, where they can be, so that no noun has to agree with the number beside it.
+// Formal address, and quotation marks « ». Fragments are worded, where they can be, so that no noun has to agree
+// with the number beside it.
 constexpr Phrase kRussian[] = {
     {Text::PickaxeShopTitle, "Чем дороже кирка, тем ценнее металлы"},
     {Text::InUse, "в руках"},
@@ -18,22 +19,22 @@ constexpr Phrase kRussian[] = {
     {Text::AutoSellAtGoodPrice, "автопродажа по хорошей цене"},
     {Text::AutoSellAtAnyPrice, "автопродажа по любой цене"},
     {Text::WorkersBeforeCount, "Рабочие("},
-    {Text::WorkersHaveEarned, "принесли "},
+    {Text::WorkersHaveEarned, "заработали "},
     {Text::Dig, "Копать!"},
-    {Text::WorkerHasEarned, "принес вам "},
+    {Text::WorkerHasEarned, "заработал "},
     {Text::OfflineReportTitle, "Пока вас не было, рабочие добыли"},
     {Text::Reset, "Сброс"},
     {Text::ResetExplanation,
-     "Нажав \"Сброс\", вы потеряете все улучшения (кроме купленных за кристаллы), металлы, рабочих и кирки, но "
+     "Нажав «Сброс», вы потеряете все улучшения (кроме купленных за кристаллы), металлы, рабочих и кирки, но "
      "получите кристаллы престижа. Сброс НЕ затрагивает эссенции, алтари и руны."},
     {Text::NewCrystalsAfterCount, "новых"},
     {Text::CrystalBonusBeforePercent, "Кристаллы повышают цену металлов (+"},
     {Text::Cancel, "Отмена"},
     {Text::Loading, "Загрузка"},
     {Text::Prestige, "Престиж"},
-    {Text::HowToGetCrystals, "Чтобы получить кристаллы, сделайте сброс во вкладке \"Престиж\"."},
+    {Text::HowToGetCrystals, "Чтобы получить кристаллы, сделайте сброс во вкладке «Престиж»."},
     {Text::CrystalBalance, "Сейчас у вас: "},
-    {Text::GoToPrestige, "Во вкладку \r\"Престиж\""},
+    {Text::GoToPrestige, "Во вкладку \r«Престиж»"},
     {Text::EverythingUpgraded, "Улучшено полностью"},
     {Text::PickaxeNumberValue, "Номер кирки: "},
     {Text::FreeWorkersValue, "Рабочих: "},
@@ -50,7 +51,7 @@ constexpr Phrase kRussian[] = {
     {Text::CrystalShareBefore, "+1% кристаллов "},
     {Text::NeedToEarnBeforeMoney, "заработайте еще "},
     {Text::NeedToEarnAfterMoney, " и получите: \r "},
-    {Text::FreeBonusMetals, "Бонус металлов \rбесплатно"},
+    {Text::FreeBonusMetals, "Бонусные металлы \rбесплатно"},
     {Text::YouHaveGot, "Вы получили:"},
     {Text::ChanceValue, "Шанс: "},
     {Text::QuantityValue, "Количество: +"},
@@ -130,8 +131,8 @@ constexpr Phrase kRussian[] = {
     {Text::PayDiscountPrice, "Купить со скидкой"},
     {Text::BuySameSetAgain, "Купить этот набор еще раз"},
     {Text::Close, "Закрыть"},
-    {Text::CrystalsLeftBeforeCount, "Теперь у вас "},
-    {Text::CrystalsLeftAfterCount, " крист."},
+    {Text::CrystalsLeftBeforeCount, "Осталось кристаллов: "},
+    {Text::CrystalsLeftAfterCount, " после покупки"},
     {Text::CrystalBonusAfterPercent, "% за кристалл)."},
     {Text::IceBonus, "Бонус: "},
     {Text::IncludingBonuses, "(с учетом бонусов)"},
@@ -171,7 +172,7 @@ constexpr Phrase kRussian[] = {
     {Text::ForestMeadow, "Лесная поляна"},
     {Text::MushroomMine, "Грибная шахта"},
     {Text::NorthernCamp, "Северный прииск"},
-    {Text::CrystalMine, "Шахта кристаллов"},
+    {Text::CrystalMine, "Кристальная шахта"},
     {Text::SpareBackground, "Новая шахта"},
     {Text::CrystalPack, "Набор кристаллов"},
     {Text::EssencePack, "Набор эссенций"},
@@ -186,7 +187,7 @@ constexpr Phrase kRussian[] = {
     {Text::FreeCoins, "3 - БЕСПЛАТНО"},
     {Text::MagicLanterns, "Чудо-фонари"},
     {Text::CuteKitty, "Милый котик"},
-    {Text::ToolBox, "Ящик инструментов"},
+    {Text::ToolBox, "Ящик с инструментами"},
     {Text::EnchantedEssence, "Волшебная эссенция"},
     {Text::ObservationTower, "Смотровая вышка"},
     {Text::Excavator, "Экскаватор"},
