@@ -4,12 +4,12 @@
 namespace Translater {
 namespace {
 
-// Informal address. A worker is a "minero" and a set of runes a "lote".
+// Informal address. A worker is a "minero" and a set of runes a "lote"; quotations stand in « ».
 constexpr Phrase kSpanish[] = {
     {Text::PickaxeShopTitle, "Un pico más caro extrae mejores metales"},
     {Text::InUse, "en uso"},
     {Text::AutoSell, "autoventa"},
-    {Text::MiningBonusAfterCount, " de extracción"},
+    {Text::MiningBonusAfterCount, " a la extracción"},
     {Text::EmptyDig, "Nada"},
     {Text::Play, "Jugar"},
     {Text::Sell, "Vender"},
@@ -23,16 +23,16 @@ constexpr Phrase kSpanish[] = {
     {Text::OfflineReportTitle, "En tu ausencia, los mineros extrajeron"},
     {Text::Reset, "Reiniciar"},
     {Text::ResetExplanation,
-     "Al pulsar \"Reiniciar\" pierdes todas las mejoras (salvo las de cristales), los metales, los mineros y los "
+     "Al pulsar «Reiniciar» pierdes todas las mejoras (salvo las de cristales), los metales, los mineros y los "
      "picos, pero ganas cristales de prestigio. El reinicio NO afecta a las esencias, los altares ni las runas."},
     {Text::NewCrystalsAfterCount, "nuevos"},
     {Text::CrystalBonusBeforePercent, "Los cristales suben el precio de los metales (+"},
     {Text::Cancel, "Cancelar"},
     {Text::Loading, "Cargando"},
     {Text::Prestige, "Prestigio"},
-    {Text::HowToGetCrystals, "Para conseguir cristales, reinicia en la pestaña \"Prestigio\"."},
+    {Text::HowToGetCrystals, "Para conseguir cristales, reinicia en la pestaña «Prestigio»."},
     {Text::CrystalBalance, "Ahora tienes: "},
-    {Text::GoToPrestige, "Ir a la pestaña \r\"Prestigio\""},
+    {Text::GoToPrestige, "Ir a la pestaña \r«Prestigio»"},
     {Text::EverythingUpgraded, "Mejorado al máximo"},
     {Text::PickaxeNumberValue, "Número de pico: "},
     {Text::FreeWorkersValue, "Mineros gratis: "},
@@ -168,7 +168,7 @@ constexpr Phrase kSpanish[] = {
     {Text::NorthernCamp, "Campamento del norte"},
     {Text::CrystalMine, "Mina de cristales"},
     {Text::ConfirmPurchase, "Comprar"},
-    {Text::CancelPurchase, "Volver"},
+    {Text::CancelPurchase, "Cancelar"},
     {Text::AboutEssences, "Estas son tus esencias. Las necesitas para crear y mejorar los altares."},
     {Text::FreeCoins, "3 - GRATIS"},
     {Text::MagicLanterns, "Faroles mágicos"},
