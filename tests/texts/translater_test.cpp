@@ -182,7 +182,7 @@ TEST_P(Translation, KeepsTheBreaksBlanksAndNumbersOfTheEnglish) {
 }
 
 TEST_P(Translation, UsesOnlyLettersThatTheFontsHave) {
-    const std::wregex drawable(L"[\r -~\u00A0\u202F¡¿À-ÿА-я’–„“”«»]*");
+    const std::wregex drawable(L"[\r -~\u00A0¡¿À-ÿА-я’–„“”«»]*");
     for (const std::string& wording : Translater::all_texts) {
         EXPECT_TRUE(std::regex_match(letters(wording), drawable)) << wording;
     }
