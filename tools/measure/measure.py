@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Measures the real game beside a bare window, on a virtual display of 1920 x 1080.
 
-    measure.py [--day]
+    measure.py [--day | --screen=WxH]
 
 Needs the release build that ./check makes. --day also plays a simulated day, which takes some minutes.
+--screen measures only the drawing, on a display of that size.
 """
 
 import contextlib
@@ -28,10 +29,11 @@ WATCHED_SECONDS = 20
 class Desktop:
     """A virtual display whose pixels can be read, and a home for the game's files."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, size=(WIDTH, HEIGHT)):
         self.folder = folder
+        self.width = size[0]
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-noreset", "-fbdir", folder, "-screen", "0", f"{WIDTH}x{HEIGHT}x24"],
+            ["Xvfb", "-displayfd", "1", "-noreset", "-fbdir", folder, "-screen", "0", f"{size[0]}x{size[1]}x24"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.environment = {
             "SDL_AUDIODRIVER": "dummy", **os.environ, "DISPLAY": ":" + self.server.stdout.readline().strip(),
@@ -40,7 +42,7 @@ class Desktop:
             self.pixels = mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ)
 
     def shows_something(self):
-        last_row_middle = len(self.pixels) - WIDTH * 2
+        last_row_middle = len(self.pixels) - self.width * 2
         return struct.unpack_from("<I", self.pixels, last_row_middle)[0] & 0xFFFFFF != 0
 
     def output(self, *command):
@@ -122,11 +124,22 @@ def report_cpu(desktop):
         print(f"CPU in the background: {cpu_percent(process):.2f} % of a core")
 
 
+def screen_size():
+    for argument in sys.argv[1:]:
+        if argument.startswith("--screen="):
+            width, height = argument.removeprefix("--screen=").split("x")
+            return int(width), int(height)
+    return None
+
+
 def main():
+    size = screen_size()
     with tempfile.TemporaryDirectory() as folder:
-        desktop = Desktop(Path(folder))
+        desktop = Desktop(Path(folder), size or (WIDTH, HEIGHT))
         try:
             report_drawing(desktop)
+            if size:
+                return
             report_start_and_memory(desktop)
             report_cpu(desktop)
             if "--day" in sys.argv:
