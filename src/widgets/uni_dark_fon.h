@@ -2,7 +2,8 @@
 
 #include "widgets/tap_area.h"
 
-/// The dark layer under a popup, over the whole 800-unit band. Its owner adds `fon` beneath the popup.
+/// The dark layer under a popup, over the whole screen, margins and all. Its owner adds `fon` beneath the popup and
+/// puts it at the stage's top-left corner.
 class Uni_dark_fon {
 public:
     static constexpr double kAlpha = 0.7;

@@ -99,7 +99,7 @@ TapArea& Screen::add_veil(Action on_tap, double fill_opacity) {
     TapArea& veil = keep<Uni_dark_fon>(*this, fill_opacity, 0).fon;
     veil.set_alpha(Uni_dark_fon::kAlpha);
     if (on_tap) veil.on(runtime::Pointer::Click, std::move(on_tap));
-    return add_at(to_local({static_cast<double>(Main::x800), 0}), veil);
+    return add_at(to_local({0, 0}), veil);
 }
 
 LabelledButton::LabelledButton(const ButtonSettings& settings)

@@ -63,7 +63,7 @@ public:
     runtime::Shape& add_tint(const Rect& box, Color color, double opacity);
     /// Unseen. Without an action it only keeps taps from what lies beneath.
     TapArea& add_tap_area(const Rect& box, Action on_tap = {});
-    /// Darkens the whole 800-unit band, wherever this screen lies, and takes every tap on it.
+    /// Darkens the whole screen, wherever this screen lies, and takes every tap on it.
     TapArea& add_veil(Action on_tap = {}, double fill_opacity = 0.7);
 
     /// Makes a screen or any other display object at `at`, and adds it.
