@@ -18,6 +18,9 @@ constexpr double kCrystalsLineRaised = 129;
 constexpr Rect kIceLine{30, 160, 218, 26};
 /// Without a goal at their right, the crystal and its lines move this far to stand in the middle.
 constexpr double kCentringShift = 90;
+/// The goal ends well inside the card, with its crystal after the last word.
+constexpr Rect kGoalLine{336, 140, 230, 36};
+constexpr Point kGoalCrystal{569, 156};
 constexpr double kButtonsTop = 268;
 
 std::string price_line(const Outlook& outlook) {
@@ -62,8 +65,8 @@ void scr_menu_restart_sprite::add_figures(Screen& panel) {
     text2 = &crystals_->add_text({.box = kCrystalsLine, .size = 22, .align = Align::Right});
     text2_2 = &crystals_->add_text({.box = kIceLine, .align = Align::Right});
     text_when_new_perl =
-        &panel.add_text({.box = {336, 140, 244, 36}, .size = 12, .color = colors::kDarkTimber, .align = Align::Right});
-    goal_crystal_ = &panel.add_image("perlx_ss", {582, 156});
+        &panel.add_text({.box = kGoalLine, .size = 12, .color = colors::kDarkTimber, .align = Align::Right});
+    goal_crystal_ = &panel.add_image("perlx_ss", kGoalCrystal);
     goal_crystal_->set_visible(false);
 }
 
