@@ -66,7 +66,8 @@ Screen& Game_main::add_band(int left_edge) {
 
 void Game_main::add_backdrop() {
     Screen& band = add_band(Main::x800);
-    scene::te2 = &band.add_image(pictures::mine(real_market_l::selected_items_background));
+    scene::te2 =
+        &band.add_image(pictures::mine(real_market_l::selected_items_background), {-pictures::kSceneOverhang, 0});
     g_fon_all_scr = &band.add_tap_area({0, 50, 800, 430}, [this] { open_tab(Tab::Mine); });
 }
 

@@ -26,7 +26,7 @@ constexpr Group kCatalogue[] = {
     {{100, 100}, "ess{0..9} get_free_worker_100"},
     {{60, 60}, "planet_{1..9}_60 planet_quest_60 amulet_bt1_60"},
     {{180, 180}, "planet_{1..9}_180 planet_quest_180"},
-    {{800, 480}, "Mine{0..6} preloader_fon"},
+    {{1152, 480}, "Mine{0..6} preloader_fon"},
     {{200, 120}, "Mine{0..6}_mini fon_main_mini upd_{3..6}"},
     {{120, 120}, "upd_0 upd_1 upd_2 upd_7"},
     {{120, 100}, "down_button_{1..5} menu_button2 menu_button_pressed2"},

@@ -30,7 +30,7 @@ TEST_F(Widgets, PictureOfOddSizeIsAsLargeWhicheverVariantIsDrawn) {
     EXPECT_EQ(Assets::get_bitmap_data("button_dig")->pixels().size, (Size{300, 142}));
     use_screen(1920, 1080);
     EXPECT_EQ(Assets::get_bitmap_data("dig_de")->pixels().size, (Size{450, 213}));
-    EXPECT_EQ(Assets::get_bitmap_data("Mine0")->size(), (Size{1800, 1080}));
+    EXPECT_EQ(Assets::get_bitmap_data("Mine0")->size(), (Size{2592, 1080}));
 }
 
 TEST_F(Widgets, ImageIsPlacedInWholeUnitsAndKeepsItsPlaceThroughASwap) {

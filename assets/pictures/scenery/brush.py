@@ -48,6 +48,14 @@ def fade(path, *colours):
     return blend + fill(path, url)
 
 
+def fade_between(path, top, bottom, *colours):
+    """Fills the path with a blend from y = top to y = bottom, whatever the path's own extent."""
+    blend, url = define(
+        "linearGradient", f'gradientUnits="userSpaceOnUse" x1="0" y1="{top:.2f}" x2="0" y2="{bottom}"', stops(colours)
+    )
+    return blend + fill(path, url)
+
+
 def glow(x, y, radius, colour=LAMPLIGHT, strength=0.6, squash=1):
     blend, url = define("radialGradient", "", stops([(colour, strength * share) for share in (1, 0.55, 0.2, 0)]))
     return blend + fill(oval(x, y, radius, radius * squash), url)

@@ -4,15 +4,30 @@ import math
 
 from geometry import line, oval, points_of, polar, polygon, xy
 from palette import GOLD, OUTLINE, WHITE, light, mix, shade
-from scenery.brush import facets, fade, glow, scatter, shadow, solid, sparkle
+from scenery.brush import facets, fade, fade_between, glow, scatter, shadow, solid, sparkle
 from scenery.geometry import between, box, height_at, ring, rounded, scallops, spaced, spline
 from svg import at, clip, faint, fill, inked, join, stroke
 
 WIDTH, HEIGHT = 800, 480
+# A scene goes on this far past each side of the 800 that the screens place, for screens wider than 5:3.
+OVERHANG = 176
+LEFT, RIGHT = -OVERHANG, WIDTH + OVERHANG
 
 
 def sky(*colours, horizon=300):
-    return fill(box(0, 0, WIDTH, HEIGHT, 0), colours[-1]) + fade(box(0, 0, WIDTH, horizon, 0), *colours)
+    span = RIGHT - LEFT
+    return fill(box(LEFT, 0, span, HEIGHT, 0), colours[-1]) + fade(box(LEFT, 0, span, horizon, 0), *colours)
+
+
+def widened(points, before="", after=""):
+    """A smooth left-to-right line that goes on through `before` and `after`, with the part between its own points
+    just as spline() draws it alone. Each side leaves the line along its last direction, so there is no kink."""
+    core = spline(points)
+    (ax, ay), (bx, by) = points[0], points[1]
+    (yx, yy), (zx, zy) = points[-2], points[-1]
+    lead = [*points_of(before), (ax - (bx - ax) * 30 / (bx - ax), ay - (by - ay) * 30 / (bx - ax)), (ax, ay)]
+    tail = [(zx, zy), (zx + 30, zy + (zy - yy) * 30 / (zx - yx)), *points_of(after)]
+    return (spline(lead)[:-1] if before else []) + core + (spline(tail)[1:] if after else [])
 
 
 def sun(x, y, radius, colour="#FFF8D2"):
@@ -69,14 +84,21 @@ def peak(rng, x, y, width, colour, mist, snow=None, foot=300):
     )
 
 
-def hills(skyline, *colours):
-    """Smooth land from a left-to-right line down to the bottom of the picture."""
-    crest = spline(points_of(skyline))
-    return fade(polygon([*crest, (crest[-1][0], HEIGHT), (crest[0][0], HEIGHT)]), colours[0], *colours[1:] or colours)
+def hills(skyline, *colours, before="", after=""):
+    """Smooth land from a left-to-right line down to the bottom of the picture, going on through `before` and
+    `after` past its ends. Its blend runs from the top of the line between its own points, wherever the rest goes."""
+    crest = widened(points_of(skyline), before, after)
+    land = polygon([*crest, (crest[-1][0], HEIGHT), (crest[0][0], HEIGHT)])
+    blend = (colours[0], *(colours[1:] or colours))
+    if not before and not after:
+        return fade(land, *blend)
+    top = min(y for _, y in spline(points_of(skyline)))
+    return fade_between(land, top, HEIGHT, *blend)
 
 
-def treeline(rng, skyline, colour, size=20, leafy=False):
-    """A far wood as one flat silhouette: firs, or round crowns."""
+def treeline(rng, skyline, colour, size=20, leafy=False, before="", after="", beyond=None):
+    """A far wood as one flat silhouette: firs, or round crowns. The wood goes on through `before` and `after`,
+    where `beyond` plants it."""
 
     def tree(x, y):
         if leafy:
@@ -84,7 +106,14 @@ def treeline(rng, skyline, colour, size=20, leafy=False):
         fir = fill("M0-20L3-13H1.5L5-6H3L7 2H-7L-3-6H-5L-1.5-13H-3Z", colour)
         return at(x + rng.uniform(-2, 2), y, fir, scale=size / 20 * rng.uniform(0.65, 1.3))
 
-    return hills(skyline, colour) + join(tree(x, y + 2) for x, y in spaced(points_of(skyline), size * 0.5))
+    crest = points_of(skyline)
+    trees = join(tree(x, y + 2) for x, y in spaced(crest, size * 0.5))
+    if before or after:
+        rng = beyond
+        left = spaced(points_of(before) + crest[:1], size * 0.5)[:-1] if before else []
+        right = spaced(crest[-1:] + points_of(after), size * 0.5)[1:] if after else []
+        trees += join(tree(x, y + 2) for x, y in left + right)
+    return hills(skyline, colour, before=before, after=after) + trees
 
 
 def cap(rng, crest, colour, thickness=10, tooth=8):

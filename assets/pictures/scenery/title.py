@@ -5,6 +5,7 @@ from palette import CRYSTAL, ESSENCE, GOLD, OUTLINE, STEEL_DARK, TIMBER, WHITE, 
 from scenery import land, lettering, plants, portals, works
 from scenery.brush import cord, fade, glow, haze, rivet, scatter, shadow, solid, sparkle
 from scenery.geometry import box, ribbon
+from scenery.land import LEFT, RIGHT
 from svg import at, clip, faint, fill, inked, join, mirrored, part, stroke
 
 DUSK = "#E79A94"
@@ -97,7 +98,7 @@ def miner():
     )
 
 
-def _trestle(rng, left, right, deck, foot):
+def _trestle(rng, left, right, deck, foot, beyond=None):
     drawn = []
     for x in range(left, right, 22):
         drawn.append(
@@ -109,7 +110,7 @@ def _trestle(rng, left, right, deck, foot):
             )
         )
         drawn.append(cord(f"M{x} {deck}V{foot}", TIMBER, 2.6, 0.9))
-    return join(drawn, works.beam(rng, (left - 6, deck), (right + 6, deck), 5, edge=1.3))
+    return join(drawn, works.beam(beyond or rng, (left - 6, deck), (right + 6, deck), 5, edge=1.3))
 
 
 def _island(rng):
@@ -149,33 +150,41 @@ def _island(rng):
     )
 
 
-def _lake(rng, island):
-    def ripple(colour, opacity):
+def _lake(rng, beyond, island):
+    def ripple(colour, opacity, rng=rng):
         return lambda x, y: stroke(f"M{xy((x, y))}h{rng.uniform(8, 30) * y / 360:.0f}", colour, (y - 290) / 46, opacity)
 
-    bands = box(0, 346, 800, 16) + join(
+    bands = box(LEFT, 346, RIGHT - LEFT, 16) + join(
         box(x + rng.uniform(-30, 30), y, 150 - (y - 360) * rng.uniform(0.4, 1.9), 5.4 - (y - 360) / 26)
         for y in range(362, 425, 5)
         for x in (280, 390, 500)
     )
     reflection = f'<g transform="translate(0 568) scale(1 -0.6)">{haze("#3A2A78", 0.45, island)}</g>'
     return join(
-        fade(box(0, 318, 800, 162, 0), "#FFD79A", "#E58A9C", "#7A5CA8", "#3A3578"),
+        fade(box(LEFT, 318, RIGHT - LEFT, 162, 0), "#FFD79A", "#E58A9C", "#7A5CA8", "#3A3578"),
         clip(bands, faint(0.7, reflection)),
         scatter(rng, 46, (0, 324, 800, 430), ripple("#FFE2B8", 0.4)),
+        (scatter(beyond, 10, (left, 324, left + 170, 420), ripple("#FFE2B8", 0.4, beyond)) for left in (LEFT, 806)),
         scatter(rng, 14, (436, 362, 468, 404), ripple("#FFC453", 0.85)),
         (stroke(f"M{x} {y}h{length}", "#FFE9D8", 1.8, 0.8) for x, y, length in points_of("280,356,70 520,358,110")),
     )
 
 
-def _shore(rng):
+def _shore(rng, beyond):
     rock = "#6E5C7C"
     return join(
         (
             land.boulder(rng, *spot, rock)
             for spot in points_of("262,432,50,34 298,446,36,24 570,424,52,34 534,442,34,22")
         ),
-        land.hills("0,398 110,404 220,420 320,452 430,460 520,446 610,412 700,386 800,368", "#6EA546", "#27583A"),
+        land.hills(
+            "0,398 110,404 220,420 320,452 430,460 520,446 610,412 700,386 800,368",
+            "#6EA546",
+            "#27583A",
+            before="-176,384 -90,394",
+            after="890,356 976,350",
+        ),
+        (land.boulder(beyond, *spot, rock) for spot in points_of("-120,404,46,30 -84,414,30,20 900,372,50,32")),
         glow(200, 440, 150, "#FFE27A", 0.3, 0.22),
         glow(670, 446, 130, "#FFE27A", 0.35, 0.25),
         land.patches(rng, 16, (0, 425, 230, 470), "#A5C85A", 0.35),
@@ -183,21 +192,41 @@ def _shore(rng):
         plants.grass(rng, 50, (0, 415, 220, 480), "#2F6B3A", "#8DBB4E"),
         plants.grass(rng, 40, (590, 425, 800, 480), "#2F6B3A", "#8DBB4E"),
         plants.grass(rng, 40, (220, 464, 600, 484), "#2F6B3A", "#5E9A44"),
+        land.patches(beyond, 6, (LEFT, 410, -40, 470), "#A5C85A", 0.35),
+        land.patches(beyond, 6, (840, 380, RIGHT, 470), "#A5C85A", 0.35),
+        plants.grass(beyond, 40, (LEFT, 400, 0, 480), "#2F6B3A", "#8DBB4E"),
+        plants.grass(beyond, 46, (800, 370, RIGHT, 480), "#2F6B3A", "#8DBB4E"),
     )
 
 
-def landscape(rng):
-    """The island and its shore, without the hero and the logo."""
+def landscape(rng, beyond):
+    """The island and its shore, without the hero and the logo. `beyond` draws what lies past the sides."""
     pink = ("#FFD2B4", "#E88CA4")
     island = haze(DUSK, 0.1, _island(rng))
     return join(
         land.sky("#35307E", "#7B4FA6", "#E57F96", "#FFB877", "#FFEBA8", horizon=320),
         scatter(rng, 46, (0, 0, 800, 110), lambda x, y: sparkle(x, y, rng.uniform(1, 3.4), "#FFEFD8")),
+        (
+            scatter(
+                beyond, 10, (left, 0, left + 176, 120), lambda x, y: sparkle(x, y, beyond.uniform(1, 3.4), "#FFEFD8")
+            )
+            for left in (LEFT, 800)
+        ),
         land.sunbeams(596, 262, range(172, 370, 19), "#FFC9A0", 0.6, 520),
         glow(596, 262, 200, "#FFF0B0", 0.8),
         land.sun(596, 262, 31, "#FFFDE8"),
         (land.cloud(rng, *spot, "#B874B4", "#8A56A8") for spot in points_of("96,64,150 740,96,130")),
+        (land.cloud(beyond, *spot, "#B874B4", "#8A56A8") for spot in points_of("-100,100,130 930,52,140")),
         (land.cloud(rng, *spot, *pink) for spot in points_of("70,160,170 740,170,170 340,222,110 664,232,80")),
+        (land.cloud(beyond, *spot, *pink) for spot in points_of("-120,206,150 924,214,150")),
+        (
+            land.peak(beyond, x, y, width, colour, "#FFC596", "#FFE6DA", 322)
+            for x, y, width, colour in (
+                (-60, 250, 190, "#C585AE"),
+                (-150, 196, 260, "#A56FAC"),
+                (940, 204, 260, "#A56FAC"),
+            )
+        ),
         (
             land.peak(rng, x, y, width, colour, "#FFC596", "#FFE6DA", 322)
             for x, y, width, colour in (
@@ -207,9 +236,19 @@ def landscape(rng):
                 (780, 196, 240, "#A56FAC"),
             )
         ),
-        land.treeline(rng, "0,304 120,314 230,322 330,320 600,318 700,308 800,300", "#8E629E", 13),
-        _lake(rng, island),
+        land.treeline(
+            rng,
+            "0,304 120,314 230,322 330,320 600,318 700,308 800,300",
+            "#8E629E",
+            13,
+            False,
+            "-176,306 -90,300",
+            "890,304 976,308",
+            beyond,
+        ),
+        _lake(rng, beyond, island),
         haze("#8E4A7E", 0.3, _trestle(rng, 590, 810, 312, 352), at(630, 311, works.cart(rng), scale=0.26)),
+        haze("#8E4A7E", 0.3, _trestle(rng, 810, 1000, 312, 352, beyond)),
         island,
         land.birds(590, 214, "#6A3470", 0.8),
         haze(
@@ -218,29 +257,40 @@ def landscape(rng):
             at(14, 424, plants.fir(rng), scale=2),
             at(804, 384, plants.fir(rng), scale=1.7),
             at(70, 412, plants.fir(rng), scale=0.62),
+            (
+                at(x, y, plants.fir(beyond), scale=size)
+                for x, y, size in points_of("-150,380,1.2 -110,440,1.7 960,372,1.3 910,404,1.8 850,366,.6")
+            ),
         ),
-        haze(NIGHT, 0.12, _shore(rng)),
+        haze(NIGHT, 0.12, _shore(rng, beyond)),
+        works.railway(beyond, "1010,360,36 930,372,40 860,384,44"),
         works.railway(rng, "860,384,44 770,404,56 684,438,70 600,500,86"),
-        at(682, 450, works.cart(rng), scale=1.32),
+        # A 4:3 screen shows nothing right of x = 720, and the cart has to stay whole.
+        at(646, 474, works.cart(rng), scale=1.32),
         at(762, 482, works.crystals(ESSENCE), scale=1.05),
         at(66, 474, works.crystals(), scale=0.95),
         (land.nugget(rng, *lump) for lump in ((586, 452, 8), (570, 462, 5), (256, 464, 7), (272, 470, 4.5))),
+        at(-60, 480, works.crystals(ESSENCE), scale=0.9),
+        at(900, 470, works.crystals(), scale=1),
         haze(
             NIGHT,
             0.35,
             at(14, 488, plants.sedge("#5FB444"), scale=1.3),
             at(800, 490, plants.sedge("#5FB444"), scale=1.2),
+            (at(x, 490, plants.sedge("#5FB444"), scale=size) for x, size in points_of("-130,1.2 960,1.3")),
         ),
         land.motes(rng, 12, (0, 300, 100, 470), "#FFE27A"),
         land.motes(rng, 12, (730, 290, 800, 450), "#FFE27A"),
+        land.motes(beyond, 8, (LEFT, 300, -10, 470), "#FFE27A"),
+        land.motes(beyond, 8, (810, 290, RIGHT, 450), "#FFE27A"),
     )
 
 
-def scene(rng):
+def scene(rng, beyond):
     return join(
-        landscape(rng),
+        landscape(rng, beyond),
         # A 4:3 screen shows nothing left of x = 80, and the pick has to stay whole.
-        at(207, 454, miner(), scale=0.98),
+        at(219, 454, miner(), scale=0.98),
         glow(400, 128, 300, "#FFE9A8", 0.3, 0.33),
         at(146, 66, lettering.logo(), scale=0.75),
     )

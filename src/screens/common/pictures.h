@@ -33,6 +33,11 @@ inline std::string small_rune(int kind) {
     return numbered("ess", kind, "_50");
 }
 
+/// The mines and the title scene are wider than the 800-unit band and go on past both its sides; each is placed
+/// this far left of the band's edge, so that its middle 800 lie on the band.
+inline constexpr double kSceneOverhang = 176;
+
+/// 1,152 by 480 units.
 inline std::string mine(int background) {
     return numbered("Mine", background);
 }

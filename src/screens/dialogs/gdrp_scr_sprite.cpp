@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "runtime/device.h"
+#include "screens/common/pictures.h"
 #include "screens/common/trim.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr ButtonLook kAcceptButton{kLitWideButton.up, kLitWideButton.up, kLitWid
 }  // namespace
 
 void gdrp_scr_sprite::InitScreen() {
-    add_image("preloader_fon");
+    add_image("preloader_fon", {-pictures::kSceneOverhang, 0});
     add_image("fon_2scr", {182, 60});
     add_message();
     add_buttons();

@@ -5,6 +5,7 @@
 #include "model/prestige/l_prestige.h"
 #include "model/workers/l_new_gem_idle.h"
 #include "save/load_save_air.h"
+#include "screens/common/pictures.h"
 #include "screens/common/scene.h"
 #include "screens/common/sound_toggles.h"
 #include "screens/menu/scr_menu_restart_sprite.h"
@@ -30,7 +31,7 @@ void toggle_frame_rate() {
 }  // namespace
 
 void menu_sprite::InitScreen() {
-    add_image("preloader_fon");
+    add_image("preloader_fon", {-pictures::kSceneOverhang, 0});
     add_buttons();
     if (Main::desk == 1) add_credit_line();
     reset_scr = &add_hidden<scr_menu_restart_sprite>(
