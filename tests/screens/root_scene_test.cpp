@@ -101,6 +101,22 @@ TEST_F(RootScene, NarrowScreenKeepsTheTabsWithinTheNarrowBand) {
     expect_tab_bar("menu_button2", "menu_button_pressed2", 5, 128);
 }
 
+TEST_F(RootScene, ScenesLieWithTheirMiddleOnTheWideBandAndGoOnPastBothSides) {
+    // Both in design units, from the left edge of the 800-unit band.
+    const auto expect_scene = [](const runtime::DisplayObject& scene) {
+        SCOPED_TRACE(scene.name);
+        const Rect bounds = scene.stage_bounds();
+        EXPECT_NEAR((bounds.x - Main::x800) * Main::scale, -176, 0.5);
+        EXPECT_NEAR(bounds.width * Main::scale, 1152, 0.5);
+    };
+    device.screen = {2400, 1080};
+    start();
+    expect_scene(picture("preloader_fon"));
+    play();
+    ASSERT_EQ(drawn().front()->name, "Mine0");
+    expect_scene(*drawn().front());
+}
+
 TEST_F(RootScene, TapThatATabLeavesUncoveredReturnsToTheMine) {
     struct Case {
         const char* where;
