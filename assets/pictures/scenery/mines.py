@@ -342,7 +342,7 @@ def rocky(rng, beyond):
             plants.tuft(beyond, x, y, "#C9A23E", size, 1.1)
             for x, y, size in points_of("-90,340,1.2 -150,396,1.4 -30,440,1.5 870,350,1.2 940,420,1.5 830,452,1.3")
         ),
-        _row("-118,430,1.6 930,418,-1.7", plants.cactus),
+        _row("-136,442,1.35 946,436,-1.4", plants.cactus),
         _row("34,424,1.75 772,410,-1.5", plants.cactus),
         haze(
             "#4A1A2E",
