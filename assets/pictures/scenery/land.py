@@ -100,20 +100,20 @@ def treeline(rng, skyline, colour, size=20, leafy=False, before="", after="", be
     """A far wood as one flat silhouette: firs, or round crowns. The wood goes on through `before` and `after`,
     where `beyond` plants it."""
 
-    def tree(x, y):
+    def tree(x, y, rng):
         if leafy:
             return fill(scallops(ring(rng, (x, y - size * rng.uniform(0, 0.5)), size * 0.55, size * 0.45, 7)), colour)
         fir = fill("M0-20L3-13H1.5L5-6H3L7 2H-7L-3-6H-5L-1.5-13H-3Z", colour)
         return at(x + rng.uniform(-2, 2), y, fir, scale=size / 20 * rng.uniform(0.65, 1.3))
 
     crest = points_of(skyline)
-    trees = join(tree(x, y + 2) for x, y in spaced(crest, size * 0.5))
-    if before or after:
-        rng = beyond
-        left = spaced(points_of(before) + crest[:1], size * 0.5)[:-1] if before else []
-        right = spaced(crest[-1:] + points_of(after), size * 0.5)[1:] if after else []
-        trees += join(tree(x, y + 2) for x, y in left + right)
-    return hills(skyline, colour, before=before, after=after) + trees
+    left = spaced(points_of(before) + crest[:1], size * 0.5)[:-1] if before else []
+    right = spaced(crest[-1:] + points_of(after), size * 0.5)[1:] if after else []
+    return join(
+        hills(skyline, colour, before=before, after=after),
+        [tree(x, y + 2, rng) for x, y in spaced(crest, size * 0.5)],
+        [tree(x, y + 2, beyond) for x, y in left + right],
+    )
 
 
 def cap(rng, crest, colour, thickness=10, tooth=8):
