@@ -1,5 +1,6 @@
 #include "runtime/sdl/painter.h"
 
+#include <algorithm>
 #include <array>
 
 #include "runtime/graphics/occlusion.h"
@@ -30,20 +31,49 @@ bool is_upright(const Stroke& stroke) {
     return !stroke.raster || stroke.raster->size() == Size{to_int(stroke.area.width), to_int(stroke.area.height)};
 }
 
+/// An upright translucent rectangle of one colour, such as a veil.
+bool is_shade(const Stroke& stroke) {
+    return !stroke.raster && stroke.degrees == 0 && stroke.alpha < 255;
+}
+
+double light_through(int alpha) {
+    return 1 - alpha / 255.0;
+}
+
+int alpha_letting_through(double light) {
+    return std::clamp(to_int(round_half_up((1 - light) * 255)), 1, 255);
+}
+
+std::vector<Rect> intersection(const std::vector<Rect>& region, const Rect& area) {
+    std::vector<Rect> parts;
+    for (const Rect& part : region) {
+        if (const Rect both = part.intersection(area); !both.empty()) parts.push_back(both);
+    }
+    return parts;
+}
+
+double size_of(const std::vector<Rect>& region) {
+    double pixels = 0;
+    for (const Rect& part : region) pixels += part.width * part.height;
+    return pixels;
+}
+
 }  // namespace
 
 void Painter::paint(const Drawing& drawing, Color background) {
     // A raster that only this cache still holds is a text whose wording has changed.
     std::erase_if(textures_, [](const auto& entry) { return entry.second.raster.use_count() == 1; });
     find_covers(drawing);
+    find_folds(drawing);
 
     set_color(background, 255);
     SDL_RenderClear(renderer());
-    for (const Stroke& stroke : drawing.strokes()) {
-        if (is_upright(stroke)) {
-            paint_upright(stroke);
+    const std::vector<Stroke>& strokes = drawing.strokes();
+    for (std::size_t index = 0; index < strokes.size(); ++index) {
+        if (is_upright(strokes[index])) {
+            paint_upright(strokes[index], folds_[index]);
         } else {
-            paint_transformed(stroke);
+            paint_transformed(strokes[index]);
         }
     }
 }
@@ -59,19 +89,56 @@ void Painter::find_covers(const Drawing& drawing) {
     }
 }
 
-void Painter::paint_upright(const Stroke& stroke) {
+void Painter::find_folds(const Drawing& drawing) {
+    const std::vector<Stroke>& strokes = drawing.strokes();
+    folds_.assign(strokes.size(), {});
+    for (std::size_t lower = 0; lower < strokes.size(); ++lower) {
+        if (!is_shade(strokes[lower])) continue;
+        std::vector<Rect> overlap{strokes[lower].reach};
+        std::size_t upper = lower + 1;
+        for (; upper < strokes.size(); ++upper) {
+            const Stroke& stroke = strokes[upper];
+            if (is_shade(stroke) && stroke.color == strokes[lower].color) break;
+            subtract(overlap, stroke.reach);
+        }
+        if (upper == strokes.size()) continue;
+        overlap = intersection(overlap, strokes[upper].reach);
+        if (size_of(overlap) >= kSmallestCover) fold_into(strokes[lower], folds_[lower], folds_[upper], overlap);
+    }
+}
+
+/// Blending one shade over another of the same colour lets through the product of the light that each lets through.
+void Painter::fold_into(const Stroke& lower, Fold& folded, Fold& upper, const std::vector<Rect>& overlap) const {
+    std::vector<Rect> plain = overlap;
+    for (const Tint& tint : folded.taken_over) {
+        for (const Rect& part : intersection(overlap, tint.area)) {
+            upper.taken_over.push_back({part, tint.light * light_through(lower.alpha)});
+        }
+        subtract(plain, tint.area);
+    }
+    for (const Rect& part : plain) upper.taken_over.push_back({part, light_through(lower.alpha)});
+    folded.passed_on = overlap;
+}
+
+void Painter::paint_upright(const Stroke& stroke, const Fold& fold) {
     Rect own_core;
     region_.assign(1, stroke.reach);
     for (const Cover& cover : covers_) {
         if (cover.stroke == &stroke) own_core = cover.area;
         if (cover.stroke > &stroke) subtract(region_, cover.area);
     }
-    for (const Rect& part : region_) paint_part(stroke, part.intersection(own_core), SDL_BLENDMODE_NONE);
+    for (const Rect& part : region_) paint_part(stroke, part.intersection(own_core), SDL_BLENDMODE_NONE, stroke.alpha);
     subtract(region_, own_core);
-    for (const Rect& part : region_) paint_part(stroke, part, SDL_BLENDMODE_BLEND);
+    for (const Rect& part : fold.passed_on) subtract(region_, part);
+    for (const Tint& tint : fold.taken_over) {
+        const int alpha = alpha_letting_through(tint.light * light_through(stroke.alpha));
+        for (const Rect& part : region_) paint_part(stroke, part.intersection(tint.area), SDL_BLENDMODE_BLEND, alpha);
+        subtract(region_, tint.area);
+    }
+    for (const Rect& part : region_) paint_part(stroke, part, SDL_BLENDMODE_BLEND, stroke.alpha);
 }
 
-void Painter::paint_part(const Stroke& stroke, const Rect& part, SDL_BlendMode mode) {
+void Painter::paint_part(const Stroke& stroke, const Rect& part, SDL_BlendMode mode, int alpha) {
     if (part.empty()) return;
     const SDL_Rect on_screen = whole(part);
     if (stroke.raster) {
@@ -79,7 +146,7 @@ void Painter::paint_part(const Stroke& stroke, const Rect& part, SDL_BlendMode m
         SDL_RenderCopy(renderer(), prepared_texture(stroke, mode, SDL_ScaleModeNearest), &in_raster, &on_screen);
     } else {
         SDL_SetRenderDrawBlendMode(renderer(), mode);
-        set_color(stroke.color, stroke.alpha);
+        set_color(stroke.color, alpha);
         SDL_RenderFillRect(renderer(), &on_screen);
     }
 }

@@ -10,7 +10,9 @@
 namespace runtime::sdl {
 
 /// Draws drawings with an SDL renderer, and keeps a texture for each raster that is still in use.
-/// What a large opaque panel will hide is left unpainted, and such a panel is copied rather than blended.
+/// What a large opaque panel will hide is left unpainted, and such a panel is copied rather than blended. Where one
+/// translucent shade lies under another of its colour with nothing between them, as the veils of stacked popups do,
+/// the upper one is painted once with the opacity of both.
 class Painter {
 public:
     explicit Painter(RendererHandle renderer) : renderer_(std::move(renderer)) {}
@@ -33,9 +35,23 @@ private:
         Rect area;
     };
 
+    /// Part of a shade that lets this share of the light through from shades folded into it.
+    struct Tint {
+        Rect area;
+        double light;
+    };
+
+    /// What a shade leaves to the next one of its colour, and what it takes over from the one before.
+    struct Fold {
+        std::vector<Rect> passed_on;
+        std::vector<Tint> taken_over;
+    };
+
     void find_covers(const Drawing& drawing);
-    void paint_upright(const Stroke& stroke);
-    void paint_part(const Stroke& stroke, const Rect& part, SDL_BlendMode mode);
+    void find_folds(const Drawing& drawing);
+    void fold_into(const Stroke& lower, Fold& folded, Fold& upper, const std::vector<Rect>& overlap) const;
+    void paint_upright(const Stroke& stroke, const Fold& fold);
+    void paint_part(const Stroke& stroke, const Rect& part, SDL_BlendMode mode, int alpha);
     void paint_transformed(const Stroke& stroke);
     void fill_turned(const Stroke& stroke);
     SDL_Texture* prepared_texture(const Stroke& stroke, SDL_BlendMode mode, SDL_ScaleMode scaling);
@@ -46,6 +62,8 @@ private:
     std::unordered_map<const Raster*, Kept> textures_;
     /// Bottom to top.
     std::vector<Cover> covers_;
+    /// One for each stroke of the drawing.
+    std::vector<Fold> folds_;
     std::vector<Rect> region_;
 };
 
