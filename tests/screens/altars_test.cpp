@@ -31,12 +31,12 @@ protected:
 
 TEST_F(Altars, BuildingOneChargesThePriceShownAndRedrawsCardAndThumbnail) {
     visit(3, 20);
-    label("Effect: bonus per click.\rAfter creation:  +25%");
+    label("Effect: bonus per click.\rAfter creation: +25%");
     EXPECT_EQ(count_pictures("planet_quest_60"), 9);
 
     tap(label(Text::CreateAltar));
-    label("Water altar.  Level of altar: 0");
-    label("Effect: bonus per click.\rNow:  +0% \rAfter creation:  +25%");
+    label("Water altar. Level of altar: 0");
+    label("Effect: bonus per click.\rNow: +0% \rAfter creation: +25%");
     for (const char* words : {"1", "You have: 3", "8", "You have: 20"}) label(words);
     tap(label(Text::CreateAltar));
 
@@ -44,7 +44,7 @@ TEST_F(Altars, BuildingOneChargesThePriceShownAndRedrawsCardAndThumbnail) {
     EXPECT_EQ(runes(Altar::Water), 2);
     EXPECT_EQ(L_planet::meteor, 12);
     label("Level of altar: 1/80");
-    label("Effect: bonus per click.\rNow:  +25%\rAfter upgrade:  +50%");
+    label("Effect: bonus per click.\rNow: +25%\rAfter upgrade: +50%");
     label(Text::UpgradeAltar);
     picture("planet_1_60");
     picture("planet_1_180");
@@ -66,7 +66,7 @@ TEST_F(Altars, OneCanBeRaisedToTheTopWhereItsButtonGoes) {
 TEST_F(Altars, ADiscountReadsAsTimesCheaperAndIsPaidInItsOwnRunes) {
     visit(5, 1e6, [] { L_planet::open_planet[L_planet::number(Altar::Lava)] = 2; });
     go_to(Altar::Lava);
-    label("Effect: worker price reduction.\rNow:  9.0 times cheaper\rAfter upgrade:  27 times cheaper");
+    label("Effect: worker price reduction.\rNow: 9.0 times cheaper\rAfter upgrade: 27 times cheaper");
     tap(label(Text::UpgradeAltar));
     picture("ess5_50");
     pay();

@@ -89,21 +89,21 @@ TEST_F(Menu, RestartPanelKeepsItsFiguresUpToDate) {
     play([] { L_prestige::now_count_prestige2 = 3; });
     tap(picture("perl"));
     EXPECT_EQ(count_pictures("perl"), 1) << "the panel's crystal shows from its first frame";
-    EXPECT_FALSE(sees("3 ( +0 new )")) << "and its figures from the first refresh";
+    EXPECT_FALSE(sees("3 (+0 new)")) << "and its figures from the first refresh";
     frames(kFramesBetweenRefreshes);
-    EXPECT_TRUE(sees("3 ( +0 new )"));
+    EXPECT_TRUE(sees("3 (+0 new)"));
     EXPECT_TRUE(sees("(+5% for each crystal)."));
     EXPECT_FALSE(sees(Text::NeedToEarnBeforeMoney) || sees(Text::IceBonus));
 
     main_param::total_earned_many = 1e8;
     frames(kFramesBetweenRefreshes);
-    EXPECT_TRUE(sees("3 ( +5 new )"));
-    EXPECT_TRUE(sees("you need to earn 21M$  more to get: \r 1"));
+    EXPECT_TRUE(sees("3 (+5 new)"));
+    EXPECT_TRUE(sees("you need to earn 21M$ more to get: \r 1"));
 
     main_param::total_earned_many = 4e14;
     L_planet::open_planet[static_cast<int>(Altar::Ice)] = 1;
     frames(kFramesBetweenRefreshes);
-    EXPECT_TRUE(sees("you need to earn 8.04e+12$  more to get: \r +1% crystals  (200 ) "));
+    EXPECT_TRUE(sees("you need to earn 8.04e+12$ more to get: \r +1% crystals (200)"));
     EXPECT_TRUE(sees("Bonus: +10% (+2.00K)"));
 }
 
@@ -136,7 +136,7 @@ TEST_F(Menu, PrestigeRestoresTheBackupTooAndNothingRestoresItTwice) {
         start();
         tap(label(Text::Prestige));
         frames(kFramesBetweenRefreshes);
-        EXPECT_TRUE(sees("0 ( +8 new )"));
+        EXPECT_TRUE(sees("0 (+8 new)"));
         tap(label(Text::Cancel));
         main_param::total_many = 777;
         tap(label(Text::Play));

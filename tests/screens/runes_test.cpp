@@ -85,7 +85,7 @@ TEST_F(RuneShop, ASetMayBeBoughtAgainUntilCrystalsRunOut) {
     EXPECT_EQ(runes(1) + runes(2) + runes(3), 10);
 
     tap(label(Text::Close));
-    EXPECT_TRUE(sees("Now you have:  0"));
+    EXPECT_TRUE(sees("Now you have: 0"));
     EXPECT_EQ(count_pictures(kSmallButton.up), 0);
 }
 

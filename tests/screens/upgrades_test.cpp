@@ -112,7 +112,7 @@ TEST_F(UpgradesTab, BothPagesShowWhatChangedWhileTheyWereClosed) {
     for (const auto& [crystals, lit] : {std::pair{5, 3}, {1, 1}}) {
         L_prestige::now_count_prestige2 = crystals;
         tap(picture("vkl_2_b"));
-        EXPECT_TRUE(sees("Now you have:  " + std::to_string(crystals)));
+        EXPECT_TRUE(sees("Now you have: " + std::to_string(crystals)));
         EXPECT_EQ(count_pictures("button_worker"), lit);
         tap(picture("vkl_1_b"));
         EXPECT_FALSE(sees(Text::HowToGetCrystals));
@@ -126,7 +126,7 @@ TEST_F(UpgradesTab, PrestigePurchaseEvenAtTheEndOfADragRedrawsThePageAndIsLogged
     drag(arrow_of("upgrade_start_kirka"), {0, 14});
     EXPECT_TRUE(sees("Pickaxe number: 2 --> 3"));
     EXPECT_THAT(texts(), testing::Contains("1").Times(2)) << "and now the count of purchases";
-    EXPECT_TRUE(sees("Now you have:  0"));
+    EXPECT_TRUE(sees("Now you have: 0"));
     EXPECT_EQ(count_pictures("button_worker"), 0);
     EXPECT_THAT(device.events,
                 testing::Contains(TestDevice::Event{"Prestige", {{"caption", "start_kirka"}, {"nomer", "2"}}}));
@@ -159,7 +159,7 @@ TEST_F(UpgradesTab, CrystalGiftShowsOnTheOpenPrestigePage) {
     open_prestige_page({});
     L_prestige::gift_crystals(7);
     model::listener().crystals_gifted();
-    EXPECT_TRUE(sees("Now you have:  7"));
+    EXPECT_TRUE(sees("Now you have: 7"));
 }
 
 TEST_F(UpgradesTab, RestartPanelOpensFromThePrestigePageAndCancelLeadsBack) {

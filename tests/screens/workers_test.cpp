@@ -36,7 +36,7 @@ protected:
     }
 
     static scr2_zone_move& list() { return *children_of<scr2_zone_move>(*scene::scr2).at(0); }
-    static const std::string& name_of(int worker) { return L_scr_2::peoples_array.at(worker).name; }
+    static std::string name_of(int worker) { return people_sprite::shown_name(L_scr_2::peoples_array.at(worker).name); }
     double height_of(const Wording& wording) { return centre_of(label(wording)).y; }
 
     /// The fill of the first worker's bar, half-way to a dig.
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(WorkersTab, HireButtonLightsAtExactlyThePriceAndHires) {
     open_with(0, [] { main_param::total_many = 99; });
-    EXPECT_TRUE(sees("Workers(0) have earned for you : 0$"));
+    EXPECT_TRUE(sees("Workers (0) have earned for you: 0$"));
     EXPECT_EQ(count_pictures("card_worker"), 0);
     EXPECT_EQ(count_pictures("scr2_bottom_button"), 0);
     tap(label("100$"));
@@ -68,7 +68,7 @@ TEST_F(WorkersTab, HireButtonLightsAtExactlyThePriceAndHires) {
     tap(picture("scr2_bottom_button"));
     EXPECT_EQ(main_param::total_many, 0);
     EXPECT_TRUE(sees(name_of(0)));
-    EXPECT_TRUE(sees("Workers(1)"));
+    EXPECT_TRUE(sees("Workers (1)"));
     EXPECT_TRUE(sees("600$"));
     EXPECT_EQ(count_pictures("scr2_bottom_button"), 0);
 }
@@ -142,17 +142,17 @@ TEST_F(WorkersTab, GreyArrowOpensThatWorkersShopUnlessThePressWasADrag) {
 
 TEST_F(WorkersTab, RowsStandStillUnderTheShopAndCatchUpWhenItCloses) {
     open_with(1);
-    const runtime::TextField& earned = label("has earned for you 0$  ");
+    const runtime::TextField& earned = label("has earned for you 0$");
     tap(picture("button_worker_unactive"));
     L_scr_2::peoples_array[0].get_many = 1500;
     L_scr_2::peoples_array[0].kirka_level = 7;
     scene::scr2->eframe_z();
-    EXPECT_EQ(earned.text(), "has earned for you 0$  ");
+    EXPECT_EQ(earned.text(), "has earned for you 0$");
 
     Buy_new_kirka::visible = 0;
     frames(1);
-    EXPECT_EQ(earned.text(), "has earned for you 1.50K$  ");
-    EXPECT_TRUE(sees("Workers(1) have earned for you : 1.50K$"));
+    EXPECT_EQ(earned.text(), "has earned for you 1.50K$");
+    EXPECT_TRUE(sees("Workers (1) have earned for you: 1.50K$"));
     EXPECT_EQ(count_pictures("kirka7"), 1);
 }
 
@@ -160,7 +160,7 @@ TEST_F(WorkersTab, SaleShowsOnTheRowAndInTheSummary) {
     open_with(1, [] { L_scr_2::peoples_array[0].gem[1] = 10; });
     L_scr_4::sell_all();
     EXPECT_FALSE(sees("has earned for you 0$"));
-    EXPECT_FALSE(sees("have earned for you : 0$"));
+    EXPECT_FALSE(sees("have earned for you: 0$"));
 }
 
 TEST_F(WorkersTab, HiddenListStillRaisesPickaxesToTheStartingOne) {
@@ -251,6 +251,14 @@ TEST_F(WorkersTab, HireButtonHasATooltip) {
     stage().pointer_move(to_pixels(kHireButton));
     wait(1.5);
     EXPECT_TRUE(sees(Text::TooltipHire));
+}
+
+TEST(WorkerNames, AreSetAsALabelAndItsValueHoweverTheyWereSaved) {
+    EXPECT_EQ(people_sprite::shown_name("# 12:Пётр O’Neil "), "# 12: Пётр O’Neil");
+    EXPECT_EQ(people_sprite::shown_name("# 7: Bryce Burton"), "# 7: Bryce Burton");
+    EXPECT_EQ(people_sprite::shown_name("Bryce: Burton"), "Bryce: Burton");
+    main_param::this_lang = "fr";
+    EXPECT_EQ(people_sprite::shown_name("# 300:Hubert Lowe "), "# 300\u00A0: Hubert Lowe");
 }
 
 }  // namespace

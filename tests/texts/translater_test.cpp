@@ -106,7 +106,7 @@ struct Language {
     Texts left_out = {Text::Credits};
     Texts added = {};
     Texts other_breaks = {};
-    Texts other_blanks = {Text::CoinBalance};
+    Texts other_blanks = {};
     Texts other_numbers = {};
 };
 
@@ -119,7 +119,6 @@ const Language kLanguages[] = {
                Text::MoneyBag, Text::CrystalPackDetails, Text::EssencePackDetails, Text::RunePackDetails},
      .other_breaks = {Text::AutoSellAtGoodPrice, Text::AutoSellAtAnyPrice, Text::GoToRuneSelection, Text::BuyOnePickaxe,
                       Text::UpgradeAltar, Text::Credits},
-     .other_blanks = {},
      .other_numbers = {Text::FusionTitle}},
     {.code = "es", .lay = Translater::to_es2},
     {.code = "pt", .lay = Translater::to_pt},
@@ -127,10 +126,7 @@ const Language kLanguages[] = {
      .lay = Translater::to_de,
      .other_breaks = {Text::GoToPrestige, Text::BuyNewRunes, Text::NotEnoughRunesToFuse, Text::GoToRuneSelection,
                       Text::BuyOnePickaxe, Text::HelpUpgrades, Text::UpgradeAltar}},
-    {.code = "fr",
-     .lay = Translater::to_fr,
-     .other_breaks = {Text::AdvertNotAvailable},
-     .other_blanks = {Text::CoinBalance, Text::ChanceValue}},
+    {.code = "fr", .lay = Translater::to_fr, .other_breaks = {Text::AdvertNotAvailable}},
 };
 
 /// Lays the language on an empty table, so that no English can cover a gap in it.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/main_param.h"
+#include "support/seams.h"
+
 namespace gallery {
 
 std::vector<Tour>& Tours::all() {
@@ -17,6 +20,8 @@ void Visitor::shoot(const std::string& name) {
         if (const auto* field = dynamic_cast<const runtime::TextField*>(thing)) {
             if (!field->fits()) complain(name, "text does not fit", field->text());
             if (!field->has_all_glyphs()) complain(name, "text lacks a glyph", field->text());
+            const std::string seam = seam_fault(field->text(), main_param::this_lang);
+            if (!seam.empty()) complain(name, seam, field->text());
         } else if (!thing->name.empty() && thing->local_bounds().empty()) {
             complain(name, "unknown picture", thing->name);
         }

@@ -108,7 +108,7 @@ void planet_page_amulet_buy::open(Altar altar) {
 void planet_page_amulet_buy::reset() {
     using altar_looks::Size;
     const Altar altar = shown_altar();
-    caption_->set_text(altar_looks::name(altar) + ".  " + altar_looks::level_line(altar));
+    caption_->set_text(altar_looks::name(altar) + ". " + altar_looks::level_line(altar));
     bonus->set_text(altar_looks::description(altar) + "\r" + altar_looks::effect_now(altar) + (offer_ ? ". " : " \r") +
                     altar_looks::effect_next(altar));
     picture_->new_preload_texture(altar_looks::picture(altar, offer_ ? Size::Thumbnail : Size::Full));

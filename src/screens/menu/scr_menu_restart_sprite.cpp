@@ -29,8 +29,8 @@ std::string price_line(const Outlook& outlook) {
 }
 
 std::string crystals_line(const Outlook& outlook) {
-    return get_string_many(L_prestige::crystals()) + " ( +" + get_string_many(outlook.new_crystals) + " " +
-           text(Text::NewCrystalsAfterCount) + " )";
+    return get_string_many(L_prestige::crystals()) + " (+" + get_string_many(outlook.new_crystals) + " " +
+           text(Text::NewCrystalsAfterCount) + ")";
 }
 
 std::string ice_line(const Outlook& outlook) {
@@ -40,7 +40,7 @@ std::string ice_line(const Outlook& outlook) {
 
 std::string hint(const Goal& goal) {
     std::string reward = get_string_many(goal.crystals);
-    if (goal.one_percent) reward = text(Text::CrystalShareBefore) + " (" + reward + " ) ";
+    if (goal.one_percent) reward = text(Text::CrystalShareBefore) + " (" + reward + ")";
     return text(Text::NeedToEarnBeforeMoney) + get_string_many(goal.money_needed) + "$ " +
            text(Text::NeedToEarnAfterMoney) + reward + text(Text::CrystalShareAfter);
 }

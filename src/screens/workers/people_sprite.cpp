@@ -53,6 +53,16 @@ void float_along(runtime::Bitmap& picture, const Path& path, const FindStyle& st
 
 }  // namespace
 
+std::string people_sprite::shown_name(const std::string& kept) {
+    const std::size_t colon = kept.find(':');
+    if (!kept.starts_with("# ") || colon == std::string::npos) return kept;
+    const std::size_t name = kept.find_first_not_of(' ', colon + 1);
+    const std::size_t end = kept.find_last_not_of(' ');
+    const std::string number = kept.substr(0, colon);
+    const std::string colon_mark = main_param::this_lang == "fr" ? "\u00A0:" : ":";
+    return number + colon_mark + (name == std::string::npos ? "" : " " + kept.substr(name, end - name + 1));
+}
+
 void people_sprite::InitScreen() {
     add_worker_face();
     add_item_face();
@@ -98,8 +108,8 @@ void people_sprite::enterf() {
 
 void people_sprite::show_worker() {
     const people_array_item& worker = L_scr_2::peoples_array[nomer];
-    text_name->set_text(worker.name);
-    get_many_total->set_text(text(Text::WorkerHasEarned) + q::get_string_many(worker.get_many) + "$  ");
+    text_name->set_text(shown_name(worker.name));
+    get_many_total->set_text(text(Text::WorkerHasEarned) + q::get_string_many(worker.get_many) + "$");
     kirka_img->new_preload_texture(pictures::small_pickaxe(worker.kirka_level));
     kirka_text->set_text(std::to_string(worker.kirka_level));
     button_up->set_visible(Buy_new_kirka::can_upgrade_worker(nomer));
