@@ -9,7 +9,7 @@
 /// from its number. A line break is "\r".
 enum class Text {
     // The mine, the tabs and the title menu
-    PickaxeShopTitle = 1,  ///< "More expensive pickaxe can mine better metals"
+    PickaxeShopTitle = 1,  ///< "More expensive pickaxes can mine better metals"
     InUse = 2,
     AutoSell = 3,
     MiningBonusAfterCount = 4,  ///< " mining bonus"
@@ -19,11 +19,11 @@ enum class Text {
     SellAll = 8,
     AutoSellAtGoodPrice = 9,
     AutoSellAtAnyPrice = 10,
-    WorkersBeforeCount = 11,  ///< "Workers("
-    WorkersHaveEarned = 12,   ///< "have earned for you "
+    WorkersBeforeCount = 11,  ///< "Workers ("
+    WorkersHaveEarned = 12,   ///< "have earned for you"
     Dig = 13,
     WorkerHasEarned = 14,     ///< "has earned for you "
-    OfflineReportTitle = 15,  ///< "While you was out workers have mined for you"
+    OfflineReportTitle = 15,  ///< "While you were away, your workers mined for you"
 
     // The restart panel and the prestige page
     Reset = 16,
@@ -34,7 +34,7 @@ enum class Text {
     Loading = 21,
     Prestige = 22,
     HowToGetCrystals = 23,
-    CrystalBalance = 24,  ///< "Now you have: "
+    CrystalBalance = 24,  ///< "Now you have:"
     GoToPrestige = 25,
     EverythingUpgraded = 26,
     PickaxeNumberValue = 27,  ///< "Pickaxe number: "
@@ -49,10 +49,10 @@ enum class Text {
     CheaperBeforeFactor = 50,    ///< empty in English: room for another word order
     MiningBonusValue = 51,       ///< "Mining bonus: +"
     CheaperAfterFactor = 52,     ///< " times cheaper"
-    CrystalShareBefore = 58,     ///< "+1% crystals "
+    CrystalShareBefore = 58,     ///< "+1% crystals"
     CrystalShareAfter = 59,      ///< empty: room for another word order
-    NeedToEarnBeforeMoney = 60,  ///< "you need to earn "
-    NeedToEarnAfterMoney = 61,   ///< " more to get: \r "
+    NeedToEarnBeforeMoney = 60,  ///< "You need to earn "
+    NeedToEarnAfterMoney = 61,   ///< "more to get: \r "
 
     // Gifts, runes and the pickaxe shop
     FreeBonusMetals = 74,
@@ -60,7 +60,7 @@ enum class Text {
     ChanceValue = 76,    ///< "Chance: "
     QuantityValue = 77,  ///< "Quantity: +"
     CardBonusMetalChance = 78,
-    AdvertNotAvailable = 79,  ///< "... Try again or check the internet access"
+    AdvertNotAvailable = 79,  ///< "... Try again or check your internet connection."
     FusionTitle = 81,
     InsertionTitle = 82,
     AltarsTitle = 83,
@@ -109,11 +109,11 @@ enum class Text {
     // Altars and rune sets
     NoRunesYet = 150,
     UpgradeAltar = 151,
-    AltarLevel = 152,         ///< "Level of altar: "
-    ValueNow = 153,           ///< "Now: "
-    ValueAfterUpgrade = 154,  ///< "After upgrade: "
+    AltarLevel = 152,         ///< "Altar level: "
+    ValueNow = 153,           ///< "Now:"
+    ValueAfterUpgrade = 154,  ///< "After upgrade:"
     CreateAltar = 155,
-    ValueAfterCreation = 156,  ///< "After creation: "
+    ValueAfterCreation = 156,  ///< "After creation:"
     WaterAltar = 159,
     EarthAltar = 160,
     LightningAltar = 161,
@@ -139,8 +139,8 @@ enum class Text {
     PayDiscountPrice = 184,
     BuySameSetAgain = 185,
     Close = 186,
-    CrystalsLeftBeforeCount = 187,   ///< "Now you have "
-    CrystalsLeftAfterCount = 188,    ///< " crystals"
+    CrystalsLeftBeforeCount = 187,   ///< "Crystals: "
+    CrystalsLeftAfterCount = 188,    ///< " left"
     CrystalBonusAfterPercent = 189,  ///< "% for each crystal)."
     IceBonus = 190,                  ///< "Bonus: ", before the Ice altar's extra crystals
     IncludingBonuses = 191,          ///< follows MiningMultiplier
@@ -169,14 +169,14 @@ enum class Text {
     SpecialShop = 229,
     CoinBalance = 230,  ///< "You have: "
     GetCoins = 231,
-    GetCoinsTitle = 232,  ///< "Choose any variant"
+    GetCoinsTitle = 232,  ///< "Choose an offer"
     UpgradesTab = 233,
     Details = 235,
     LocationTab = 236,
     SelectBackground = 237,  ///< "Select"
     NotEnoughCoins = 238,
     ConfirmPurchaseQuestion = 239,
-    AlreadyOwned = 240,  ///< "You have it!"
+    AlreadyOwned = 240,  ///< "You already have it!"
     BasicTheme = 241,
     TropicalJungle = 242,
     RockyTerrain = 243,
@@ -195,7 +195,7 @@ enum class Text {
     ConfirmPurchase = 271,  ///< "Buy"
     CancelPurchase = 272,   ///< "Cancel"
     AboutEssences = 273,
-    FreeCoins = 274,  ///< "3 - FREE"
+    FreeCoins = 274,  ///< "3 – FREE"
     MagicLanterns = 291,
     CuteKitty = 292,
     ToolBox = 293,

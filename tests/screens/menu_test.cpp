@@ -98,12 +98,12 @@ TEST_F(Menu, RestartPanelKeepsItsFiguresUpToDate) {
     main_param::total_earned_many = 1e8;
     frames(kFramesBetweenRefreshes);
     EXPECT_TRUE(sees("3 (+5 new)"));
-    EXPECT_TRUE(sees("you need to earn 21M$ more to get: \r 1"));
+    EXPECT_TRUE(sees("You need to earn 21M$ more to get: \r 1"));
 
     main_param::total_earned_many = 4e14;
     L_planet::open_planet[static_cast<int>(Altar::Ice)] = 1;
     frames(kFramesBetweenRefreshes);
-    EXPECT_TRUE(sees("you need to earn 8.04e+12$ more to get: \r +1% crystals (200)"));
+    EXPECT_TRUE(sees("You need to earn 8.04e+12$ more to get: \r +1% crystals (200)"));
     EXPECT_TRUE(sees("Bonus: +10% (+2.00K)"));
 }
 

@@ -164,7 +164,7 @@ TEST_F(InThePickaxeShop, ARuneChosenHereShowsAtOnceAndMultipliesFinds) {
     for (int pull = 0; pull < 4; ++pull) drag({280, 350}, {0, -280});
     tap(label(Text::SelectRune));
 
-    EXPECT_THAT(texts(), IsSupersetOf({"Multiplier of mining (Including bonuses)", "x17", "x22"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"Mining multiplier (including bonuses)", "x17", "x22"}));
     EXPECT_FALSE(sees("x39"));
     EXPECT_FALSE(sees(Text::GoToRuneSelection));
     tap(label(kOk));

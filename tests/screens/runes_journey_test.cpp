@@ -66,7 +66,7 @@ TEST_F(RunesJourney, FromTheFirstSetToTheTopOfAnAltar) {
     tap(label(Text::BuyNewRunes));
     buy_cheapest_set(Text::BuyRuneSet);
     buy_cheapest_set(Text::BuySameSetAgain);
-    EXPECT_TRUE(sees("20 crystals"));
+    EXPECT_TRUE(sees("Crystals: \r20 left"));
     ASSERT_THAT(stock(), ElementsAre(50'000, 10, 0));
     tap(label(Text::Close));
     tap(picture(kCross.up));
@@ -100,7 +100,7 @@ TEST_F(RunesJourney, FromTheFirstSetToTheTopOfAnAltar) {
 
     open_page(kAltars);
     for (int level = 2; level <= 80; ++level) raise_water_altar(Text::UpgradeAltar);
-    EXPECT_THAT(texts(), IsSupersetOf({"Level of altar: 80/80", "Everything is upgraded"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"Altar level: 80/80", "Everything is upgraded"}));
     EXPECT_FALSE(sees(Text::UpgradeAltar));
 }
 

@@ -76,7 +76,7 @@ TEST_F(RuneShop, OneCrystalShortBuysNothingAndSaysSo) {
 TEST_F(RuneShop, ASetMayBeBoughtAgainUntilCrystalsRunOut) {
     open_shop(2 * 990);
     tap(label(Text::BuyRuneSet));
-    EXPECT_TRUE(sees("Now you have \r990 crystals"));
+    EXPECT_TRUE(sees("Crystals: \r990 left"));
     EXPECT_EQ(std::exchange(Main::show_rekl, 0), 1);
 
     tap(label(Text::BuySameSetAgain));

@@ -82,7 +82,7 @@ TEST_F(SpecialShop, DetailsComeUpOverTheWindowUntilOk) {
     tap(label(Text::LocationTab));
     drag_to_the_end();
     tap({505, 293});
-    label("Mining of all metals 1000% more");
+    label("1000% more of all metals mined");
     picture("Mine6_mini");
     tap(label(kOk));
 

@@ -61,14 +61,14 @@ TEST(TextFamilies, AreFoundByTheirMembersNumber) {
         {texts::altar_name(9), "Moon altar"},
         {texts::altar_effect(5), "Effect: worker price reduction."},
         {texts::card_name(1), "Starting money after restart:"},
-        {texts::card_name(6), "Mining more per click"},
+        {texts::card_name(6), "More mining per click"},
         {texts::card_name(7), "Chance to find bonus metals"},
         {texts::card_name(8), "Quantity of bonus metals"},
-        {texts::card_name(9), "Growth of essences mining"},
+        {texts::card_name(9), "Growth of essence mining"},
         {texts::item_name(7), "Halvercrest"},
         {texts::item_details(0), "Workers find 20% more resources"},
         {texts::background_name(0), "Basic theme"},
-        {texts::background_details(6), "Mining of all metals 1000% more"},
+        {texts::background_details(6), "1000% more of all metals mined"},
         {texts::pack_name(7), ""},
     };
     for (const auto& [which, wording] : cases) EXPECT_EQ(text(which), wording);
