@@ -219,18 +219,14 @@ def crate(rng, colour="#C58F4E"):
 
 
 def signpost(rng):
-    arrow = "M24-62H-18L-31-50L-18-39H25L21-46L25-50L22-55Z"
+    """A weathered board on a post: scenery, so it points nowhere and carries nothing that looks like a button."""
+    board = "M-21-63H21L23-41H-22Z"
+    grain = stroke("M-16-57H6M10-57H16M-12-48H15", "#9A6A36", 0.9)
+    nails = join(rivet(x, -52, 1.4, TIMBER_DARK) for x in (-16, 16))
     return join(
         shadow(4, 0, 14),
         beam(rng, (1, -70), (-1, 0), 8, TIMBER, 1.7),
-        at(
-            0,
-            0,
-            solid(arrow, "#D9A662", stroke("M8-57H20M-14-43H2", "#9A6A36", 0.9), depth=2.4, edge=1.8),
-            gem(-10, -51, 7.5, CRYSTAL),
-            stroke("M3-50H16M7-54L3-50L7-46", TIMBER_DARK, 2),
-            turn=4,
-        ),
+        at(0, 0, solid(board, "#D9A662", grain, nails, depth=2.4, edge=1.8), turn=4),
     )
 
 
