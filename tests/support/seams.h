@@ -42,6 +42,7 @@ inline std::string seam_fault(std::string_view utf8, std::string_view language) 
         const bool multiplier = c == U'x' && !letter(before) && digit(after);  // "x10"
         if (letter(c) && !multiplier && (digit(after) || after == U'(')) return "a word run into a number or a bracket";
         if (c == U')' && letter(after)) return "a bracket run into a word";
+        if ((c == U'(' && blank(after)) || (blank(c) && after == U')')) return "a blank inside a bracket";
         if ((c == U'.' || c == U'!' || c == U'?') && blank(after) && at + 2 < line.size() && lower(line[at + 2])) {
             return "a sentence that starts in lower case";
         }
