@@ -109,7 +109,7 @@ enum class Text {
     // Altars and rune sets
     NoRunesYet = 150,
     UpgradeAltar = 151,
-    AltarLevel = 152,         ///< "Altar level: "
+    AltarLevel = 152,         ///< "Level: "
     ValueNow = 153,           ///< "Now:"
     ValueAfterUpgrade = 154,  ///< "After upgrade:"
     CreateAltar = 155,
@@ -176,7 +176,7 @@ enum class Text {
     SelectBackground = 237,  ///< "Select"
     NotEnoughCoins = 238,
     ConfirmPurchaseQuestion = 239,
-    AlreadyOwned = 240,  ///< "You already have it!"
+    AlreadyOwned = 240,  ///< "You have it!"
     BasicTheme = 241,
     TropicalJungle = 242,
     RockyTerrain = 243,

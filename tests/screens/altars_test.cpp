@@ -35,7 +35,7 @@ TEST_F(Altars, BuildingOneChargesThePriceShownAndRedrawsCardAndThumbnail) {
     EXPECT_EQ(count_pictures("planet_quest_60"), 9);
 
     tap(label(Text::CreateAltar));
-    label("Water altar. Altar level: 0");
+    label("Water altar. Level: 0");
     label("Effect: bonus per click.\rNow: +0% \rAfter creation: +25%");
     for (const char* words : {"1", "You have: 3", "8", "You have: 20"}) label(words);
     tap(label(Text::CreateAltar));
@@ -43,7 +43,7 @@ TEST_F(Altars, BuildingOneChargesThePriceShownAndRedrawsCardAndThumbnail) {
     EXPECT_FALSE(dialog_is_open());
     EXPECT_EQ(runes(Altar::Water), 2);
     EXPECT_EQ(L_planet::meteor, 12);
-    label("Altar level: 1/80");
+    label("Level: 1/80");
     label("Effect: bonus per click.\rNow: +25%\rAfter upgrade: +50%");
     label(Text::UpgradeAltar);
     picture("planet_1_60");
@@ -56,7 +56,7 @@ TEST_F(Altars, OneCanBeRaisedToTheTopWhereItsButtonGoes) {
         tap(picture(kGreenButton.up));
         pay();
     }
-    label("Altar level: 80/80");
+    label("Level: 80/80");
     label(Text::EverythingUpgraded);
     EXPECT_FALSE(sees(Text::ValueAfterUpgrade));
     EXPECT_FALSE(sees(Text::UpgradeAltar));
@@ -159,7 +159,7 @@ TEST_F(Altars, WithAdvertsTheFullPriceStandsBesideADiscountThatWaitsForOne) {
     EXPECT_EQ(L_planet::level(Altar::Water), 0);
     watch_advert(Placement::AltarDiscount);
     EXPECT_FALSE(dialog_is_open());
-    label("Altar level: 1/80");
+    label("Level: 1/80");
     EXPECT_EQ(L_planet::meteor, 2);
 
     L_planet::meteor = 25;

@@ -100,7 +100,7 @@ TEST_F(RunesJourney, FromTheFirstSetToTheTopOfAnAltar) {
 
     open_page(kAltars);
     for (int level = 2; level <= 80; ++level) raise_water_altar(Text::UpgradeAltar);
-    EXPECT_THAT(texts(), IsSupersetOf({"Altar level: 80/80", "Everything is upgraded"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"Level: 80/80", "Everything is upgraded"}));
     EXPECT_FALSE(sees(Text::UpgradeAltar));
 }
 
