@@ -124,8 +124,10 @@ const Language kLanguages[] = {
     {.code = "pt", .lay = Translater::to_pt},
     {.code = "de",
      .lay = Translater::to_de,
+     .left_out = {Text::Credits, Text::MissingAfterCount, Text::CrystalsLeftAfterCount},
      .other_breaks = {Text::GoToPrestige, Text::BuyNewRunes, Text::NotEnoughRunesToFuse, Text::GoToRuneSelection,
-                      Text::BuyOnePickaxe, Text::HelpUpgrades, Text::UpgradeAltar}},
+                      Text::BuyOnePickaxe, Text::HelpUpgrades, Text::UpgradeAltar},
+     .other_blanks = {Text::CheaperAfterFactor}},
     {.code = "fr", .lay = Translater::to_fr, .other_breaks = {Text::AdvertNotAvailable}},
 };
 
