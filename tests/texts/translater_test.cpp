@@ -81,9 +81,9 @@ TEST(WordOrder, RussianPutsItsWordsOnTheOtherSideOfANumber) {
         return text(Text::HiddenPickaxesBeforeCount) + "9" + text(Text::HiddenPickaxesAfterCount);
     };
     start_in("ru");
-    EXPECT_EQ(cheaper(), "Дешевле в 5 раз");
-    EXPECT_EQ(missing(), "Но нужно еще: 5");
-    EXPECT_EQ(hidden(), "Скрыто 9 устаревших кирок. Показать их?");
+    EXPECT_EQ(cheaper(), "Цену делят на 5");
+    EXPECT_EQ(missing(), "Не хватает: 5");
+    EXPECT_EQ(hidden(), "Скрыто устаревших кирок: 9. Показать их?");
     start_in("en");
     EXPECT_EQ(cheaper(), "5 times cheaper");
     EXPECT_EQ(missing(), "You need: 5 more");
@@ -113,19 +113,22 @@ struct Language {
 const Language kLanguages[] = {
     {.code = "ru",
      .lay = Translater::to_rus,
-     .left_out = {Text::MissingAfterCount, Text::OreAfterAmount},
+     .left_out = {Text::CheaperAfterFactor, Text::MissingAfterCount, Text::OreAfterAmount},
      .added = {Text::CheaperBeforeFactor, Text::HiddenPickaxesBeforeCount, Text::GoToMobileVersion,
                Text::KeepPlayingHere, Text::SpareBackground, Text::CrystalPack, Text::EssencePack, Text::RunePack,
                Text::MoneyBag, Text::CrystalPackDetails, Text::EssencePackDetails, Text::RunePackDetails},
      .other_breaks = {Text::AutoSellAtGoodPrice, Text::AutoSellAtAnyPrice, Text::GoToRuneSelection, Text::BuyOnePickaxe,
                       Text::UpgradeAltar, Text::Credits},
+     .other_blanks = {Text::HiddenPickaxesAfterCount},
      .other_numbers = {Text::FusionTitle}},
     {.code = "es", .lay = Translater::to_es2},
     {.code = "pt", .lay = Translater::to_pt},
     {.code = "de",
      .lay = Translater::to_de,
+     .left_out = {Text::Credits, Text::MissingAfterCount, Text::CrystalsLeftAfterCount},
      .other_breaks = {Text::GoToPrestige, Text::BuyNewRunes, Text::NotEnoughRunesToFuse, Text::GoToRuneSelection,
-                      Text::BuyOnePickaxe, Text::HelpUpgrades, Text::UpgradeAltar}},
+                      Text::BuyOnePickaxe, Text::HelpUpgrades, Text::UpgradeAltar},
+     .other_blanks = {Text::CheaperAfterFactor}},
     {.code = "fr", .lay = Translater::to_fr, .other_breaks = {Text::AdvertNotAvailable}},
 };
 
@@ -178,7 +181,7 @@ TEST_P(Translation, KeepsTheBreaksBlanksAndNumbersOfTheEnglish) {
 }
 
 TEST_P(Translation, UsesOnlyLettersThatTheFontsHave) {
-    const std::wregex drawable(L"[\r -~\u00A0¡¿À-ÿА-я’–„“”«»]*");
+    const std::wregex drawable(L"[\r -~\u00A0¡¿À-ÿА-яё’–—„“”«»]*");
     for (const std::string& wording : Translater::all_texts) {
         EXPECT_TRUE(std::regex_match(letters(wording), drawable)) << wording;
     }
