@@ -25,7 +25,7 @@ constexpr Phrase kSpanish[] = {
     {Text::ResetExplanation,
      "Al pulsar «Reiniciar» pierdes todas las mejoras (salvo las de cristales), los metales, los mineros y los "
      "picos, pero ganas cristales de prestigio. El reinicio NO afecta a las esencias, los altares ni las runas."},
-    {Text::NewCrystalsAfterCount, "por ganar"},
+    {Text::NewCrystalsAfterCount, "a ganar"},
     {Text::CrystalBonusBeforePercent, "Los cristales suben el precio de los metales (+"},
     {Text::Cancel, "Cancelar"},
     {Text::Loading, "Cargando"},
