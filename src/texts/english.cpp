@@ -30,7 +30,7 @@ constexpr Phrase kEnglish[] = {
     {Text::Cancel, "Cancel"},
     {Text::Loading, "Loading"},
     {Text::Prestige, "Prestige"},
-    {Text::HowToGetCrystals, "To get prestige crystals, you need to reset your game on the reset screen."},
+    {Text::HowToGetCrystals, "To get prestige crystals, reset your game with \"Prestige\" in the main menu."},
     {Text::CrystalBalance, "Now you have:"},
     {Text::GoToPrestige, "Go to the \rreset screen"},
     {Text::EverythingUpgraded, "Everything is upgraded"},
