@@ -131,6 +131,17 @@ TEST_F(Market, BothSwitchesOnSellAtAGoodPriceFirstThenEverythingAndPayOnce) {
     EXPECT_EQ(main_param::total_many, INFINITY) << "selling an empty stock again must not make the money no number";
 }
 
+TEST_F(Market, AutoSellPassesOverEveryStockThatIsNotAboveZero) {
+    L_scr_4::toggle_any_price();
+    L_scr_2::open_people = 1;
+    L_scr_2::peoples_array[0].gem[1] = NAN;
+    L_scr_2::peoples_array[0].gem[2] = -1;
+    L_scr_1::res[4] = 10;
+    total_res::calculate();
+    frame(3001);
+    EXPECT_THAT(heard.auto_sold, ElementsAre(4));
+}
+
 TEST_F(Market, MoneyThatIsNegativeOrNoNumberBecomesZero) {
     for (const auto& [before, after] : {std::pair<double, double>{-1, 0}, {NAN, 0}, {0.5, 0.5}}) {
         main_param::total_many = before;

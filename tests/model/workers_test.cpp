@@ -87,6 +87,16 @@ TEST_F(Workers, AllShareOnePickSoundEvery300MsAndAreSilentWhilePaused) {
     EXPECT_THAT(device.effects, SizeIs(2));
 }
 
+TEST_F(Workers, PickSoundGoesOnWhenTheElapsedCounterStartsAgain) {
+    for (int i = 0; i < 40; ++i) add_worker().last_timer -= 20'000;
+    main_param::pause_now = 0;
+    frame(1000);
+    ASSERT_THAT(device.effects, SizeIs(1));
+    device.elapsed = 0;
+    frame(301);
+    EXPECT_THAT(device.effects, SizeIs(2));
+}
+
 TEST_F(Workers, EachHireCostsSixTimesTheLastAndStartsWithTheStartingPickaxe) {
     L_prestige::start_kirka = 4;
     main_param::total_many = 700;

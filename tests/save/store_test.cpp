@@ -2,6 +2,7 @@
 
 #include "save/saving.h"
 #include "support/disk.h"
+#include "support/lent.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(Stores, BackupOfAHundredBytesHoldsNoSave) {
 }
 
 TEST_F(Stores, DesktopLayoutWritesNoBackup) {
-    Main::desk = 1;
+    const Lent desktop(Main::desk, 1);
     save_with_money(5);
     EXPECT_THAT(names_in(documents), IsEmpty());
     expect_money_in_next_run(5);

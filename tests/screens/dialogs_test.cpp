@@ -6,6 +6,7 @@
 #include "screens/dialogs/splash_screen.h"
 #include "screens/dialogs/start_screen.h"
 #include "screens/game_main.h"
+#include "support/lent.h"
 #include "support/playing.h"
 
 namespace {
@@ -117,7 +118,7 @@ TEST_F(Dialogs, TheWaitNoticeCountsDownAndClosesItself) {
 TEST_F(Dialogs, TheSplashKeepsTapsFromTheGameUntilItHasFaded) {
     start();
     const Point play_button = centre_of(label(Text::Play));
-    Main::splash_scr = &Main::game->add<splash_screen>({});
+    const Lent splash(Main::splash_scr, &Main::game->add<splash_screen>({}));
     wait(2.9);
     EXPECT_EQ(Main::splash_scr->alpha(), 1);
     wait(1);
@@ -129,7 +130,7 @@ TEST_F(Dialogs, TheSplashKeepsTapsFromTheGameUntilItHasFaded) {
 
 TEST_F(Dialogs, TheLoadingScreenCoversTheGameUntilItIsToldToGo) {
     start();
-    Main::start_scr = &Main::game->add<start_screen>({});
+    const Lent loading(Main::start_scr, &Main::game->add<start_screen>({}));
     wait(6);
     EXPECT_THAT(texts(), ElementsAre(text(Text::Loading)));
     Main::game->hide_logo_int = 1;

@@ -89,7 +89,7 @@ TEST_F(Menu, RestartPanelKeepsItsFiguresUpToDate) {
     play([] { L_prestige::now_count_prestige2 = 3; });
     tap(picture("perl"));
     EXPECT_EQ(count_pictures("perl"), 1) << "the panel's crystal shows from its first frame";
-    EXPECT_FALSE(sees("3 (+0 new)")) << "and its figures from the first refresh";
+    EXPECT_FALSE(sees("3 (+0 new)")) << "its figures wait for the first refresh";
     frames(kFramesBetweenRefreshes);
     EXPECT_TRUE(sees("3 (+0 new)"));
     EXPECT_TRUE(sees("(+5% for each crystal)."));

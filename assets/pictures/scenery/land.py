@@ -25,7 +25,7 @@ def widened(points, before="", after=""):
     core = spline(points)
     (ax, ay), (bx, by) = points[0], points[1]
     (yx, yy), (zx, zy) = points[-2], points[-1]
-    lead = [*points_of(before), (ax - (bx - ax) * 30 / (bx - ax), ay - (by - ay) * 30 / (bx - ax)), (ax, ay)]
+    lead = [*points_of(before), (ax - 30, ay - (by - ay) * 30 / (bx - ax)), (ax, ay)]
     tail = [(zx, zy), (zx + 30, zy + (zy - yy) * 30 / (zx - yx)), *points_of(after)]
     return (spline(lead)[:-1] if before else []) + core + (spline(tail)[1:] if after else [])
 
@@ -98,7 +98,7 @@ def hills(skyline, *colours, before="", after=""):
 
 def treeline(rng, skyline, colour, size=20, leafy=False, before="", after="", beyond=None):
     """A far wood as one flat silhouette: firs, or round crowns. The wood goes on through `before` and `after`,
-    where `beyond` plants it."""
+    where `beyond` plants it, or `rng` when no source is given for what lies past the sides."""
 
     def tree(x, y, rng):
         if leafy:
@@ -106,6 +106,7 @@ def treeline(rng, skyline, colour, size=20, leafy=False, before="", after="", be
         fir = fill("M0-20L3-13H1.5L5-6H3L7 2H-7L-3-6H-5L-1.5-13H-3Z", colour)
         return at(x + rng.uniform(-2, 2), y, fir, scale=size / 20 * rng.uniform(0.65, 1.3))
 
+    beyond = beyond or rng
     crest = points_of(skyline)
     left = spaced(points_of(before) + crest[:1], size * 0.5)[:-1] if before else []
     right = spaced(crest[-1:] + points_of(after), size * 0.5)[1:] if after else []

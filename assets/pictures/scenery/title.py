@@ -98,7 +98,7 @@ def miner():
     )
 
 
-def _trestle(rng, left, right, deck, foot, beyond=None):
+def _trestle(rng, left, right, deck, foot):
     drawn = []
     for x in range(left, right, 22):
         drawn.append(
@@ -110,7 +110,7 @@ def _trestle(rng, left, right, deck, foot, beyond=None):
             )
         )
         drawn.append(cord(f"M{x} {deck}V{foot}", TIMBER, 2.6, 0.9))
-    return join(drawn, works.beam(beyond or rng, (left - 6, deck), (right + 6, deck), 5, edge=1.3))
+    return join(drawn, works.beam(rng, (left - 6, deck), (right + 6, deck), 5, edge=1.3))
 
 
 def _island(rng):
@@ -248,7 +248,7 @@ def landscape(rng, beyond):
         ),
         _lake(rng, beyond, island),
         haze("#8E4A7E", 0.3, _trestle(rng, 590, 810, 312, 352), at(630, 311, works.cart(rng), scale=0.26)),
-        haze("#8E4A7E", 0.3, _trestle(rng, 810, 1000, 312, 352, beyond)),
+        haze("#8E4A7E", 0.3, _trestle(beyond, 810, 1000, 312, 352)),
         island,
         land.birds(590, 214, "#6A3470", 0.8),
         haze(

@@ -71,7 +71,8 @@ bool any_price(int /*metal*/) {
 
 void auto_sell_pass(bool (*price_suits)(int metal)) {
     for (int metal = 1; metal <= kMetalCount; ++metal) {
-        if (total_res::gem_array[metal] <= 0 || !price_suits(metal)) continue;
+        // Written so that a stock that is no number is passed over too.
+        if (!(total_res::gem_array[metal] > 0) || !price_suits(metal)) continue;
         sell_stocks(metal);
         labels_lit = true;
         model::listener().metal_auto_sold(metal);

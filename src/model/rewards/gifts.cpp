@@ -42,9 +42,6 @@ Prize draw_crystals() {
     return {.kind = Prize::Kind::Crystals, .amount = std::max(kFewestCrystals, growth)};
 }
 
-/// The best kind revealed at the last rune draw. A draw that finds none revealed keeps it.
-int nomer_ess_temp = 1;
-
 /// Of a kind below the player's best, and the more the weaker it is.
 Prize draw_runes() {
     if (const int revealed = L_essenc::highest_obtained(); revealed > 0) nomer_ess_temp = revealed;

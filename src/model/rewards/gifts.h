@@ -18,6 +18,10 @@ struct Prize {
 /// Working a prize out pays nothing. It is paid by grant(), when the player presses Ok.
 namespace gifts {
 
+/// The best kind of rune revealed at the last rune draw, which a draw that finds none revealed keeps. It is not saved,
+/// on purpose: a run starts again from the first kind until the player has obtained a rune.
+inline int nomer_ess_temp = 1;
+
 /// Whether the 12-hour gift is ready, and how long until it is: negative once that moment has passed.
 bool is_due();
 double time_left_ms();

@@ -61,6 +61,7 @@ void refresh_progress(double period) {
 
 void play_pick_sound() {
     const double elapsed = runtime::device().elapsed_ms();
+    if (kirka_timer_worker > elapsed) kirka_timer_worker = 0;
     if (kirka_timer_worker != 0 && elapsed - kirka_timer_worker <= kSoundIntervalMs) return;
     kirka_timer_worker = elapsed;
     if (main_param::pause_now == 0) sound::random_strike();

@@ -84,9 +84,9 @@ void Mixer::start_music() {
     if (!open_ || music_clip_.empty()) return;
     music_.reset(Mix_LoadMUS_RW(clip_stream(music_clip_), 1));
     if (!music_) return;
-    Mix_VolumeMusic(music_volume_);
-    Mix_FadeInMusicPos(music_.get(), kForever, 0, std::max(music_position_, 0.0));
+    // Set before it starts, the volume holds from the first sample.
     apply_music_volume();
+    Mix_FadeInMusicPos(music_.get(), kForever, 0, std::max(music_position_, 0.0));
 }
 
 void Mixer::set_music_volume(double volume) {

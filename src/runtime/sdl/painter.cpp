@@ -143,7 +143,7 @@ void Painter::paint_part(const Stroke& stroke, const Rect& part, SDL_BlendMode m
     const SDL_Rect on_screen = whole(part);
     if (stroke.raster) {
         const SDL_Rect in_raster = whole(part.moved({-stroke.area.x, -stroke.area.y}));
-        SDL_RenderCopy(renderer(), prepared_texture(stroke, mode, SDL_ScaleModeNearest), &in_raster, &on_screen);
+        SDL_RenderCopy(renderer(), prepared_texture(stroke, mode, SDL_ScaleModeNearest, alpha), &in_raster, &on_screen);
     } else {
         SDL_SetRenderDrawBlendMode(renderer(), mode);
         set_color(stroke.color, alpha);
@@ -157,8 +157,8 @@ void Painter::paint_transformed(const Stroke& stroke) {
     if (stroke.raster) {
         const SDL_FRect area = exact(stroke.area);
         const SDL_FPoint corner{0, 0};
-        SDL_RenderCopyExF(renderer(), prepared_texture(stroke, SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear), nullptr,
-                          &area, stroke.degrees, &corner, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer(), prepared_texture(stroke, SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear, stroke.alpha),
+                          nullptr, &area, stroke.degrees, &corner, SDL_FLIP_NONE);
     } else {
         fill_turned(stroke);
     }
@@ -178,7 +178,7 @@ void Painter::fill_turned(const Stroke& stroke) {
     SDL_RenderGeometry(renderer(), nullptr, triangles.data(), triangles.size(), nullptr, 0);
 }
 
-SDL_Texture* Painter::prepared_texture(const Stroke& stroke, SDL_BlendMode mode, SDL_ScaleMode scaling) {
+SDL_Texture* Painter::prepared_texture(const Stroke& stroke, SDL_BlendMode mode, SDL_ScaleMode scaling, int alpha) {
     SDL_Texture* texture = kept(stroke.raster).texture.get();
     SDL_ScaleMode present = scaling;
     SDL_GetTextureScaleMode(texture, &present);
@@ -188,7 +188,7 @@ SDL_Texture* Painter::prepared_texture(const Stroke& stroke, SDL_BlendMode mode,
         SDL_SetTextureScaleMode(texture, scaling);
     }
     SDL_SetTextureBlendMode(texture, mode);
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(stroke.alpha));
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha));
     return texture;
 }
 

@@ -54,7 +54,7 @@ private:
     void paint_part(const Stroke& stroke, const Rect& part, SDL_BlendMode mode, int alpha);
     void paint_transformed(const Stroke& stroke);
     void fill_turned(const Stroke& stroke);
-    SDL_Texture* prepared_texture(const Stroke& stroke, SDL_BlendMode mode, SDL_ScaleMode scaling);
+    SDL_Texture* prepared_texture(const Stroke& stroke, SDL_BlendMode mode, SDL_ScaleMode scaling, int alpha);
     void set_color(Color color, int alpha);
     const Kept& kept(const std::shared_ptr<const Raster>& raster);
 
