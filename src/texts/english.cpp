@@ -64,7 +64,7 @@ constexpr Phrase kEnglish[] = {
     {Text::TakeOut, "Take out"},
     {Text::MiningMultiplier, "Mining multiplier"},
     {Text::PickaxeHasRune, "This pickaxe already has a rune. To insert another rune, you need to take out the old one"},
-    {Text::BasicMining, "basic mining"},
+    {Text::BasicMining, "Base chance of mining"},
     {Text::ChanceOfMining, "Chance of mining"},
     {Text::Gift, "Gift"},
     {Text::NextGiftIn, "There are no gifts right now. Next gift in: \r"},
@@ -199,6 +199,7 @@ constexpr Phrase kEnglish[] = {
     {Text::CrystalMineDetails, "1000% more of all metals mined"},
     {Text::InstallNow, "Install now!"},
     {Text::Installed, "Installed!"},
+    {Text::PercentSign, "%"},
 };
 
 }  // namespace

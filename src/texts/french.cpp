@@ -67,7 +67,7 @@ constexpr Phrase kFrench[] = {
     {Text::TakeOut, "Retirer"},
     {Text::MiningMultiplier, "Multiplicateur d’extraction"},
     {Text::PickaxeHasRune, "Cette pioche porte déjà une rune. Pour en sertir une autre, retirez d’abord l’ancienne."},
-    {Text::BasicMining, "extraction de base"},
+    {Text::BasicMining, "Probabilités de base"},
     {Text::ChanceOfMining, "Probabilités"},
     {Text::Gift, "Cadeau"},
     {Text::NextGiftIn, "Aucun cadeau pour l’instant. Prochain cadeau dans\u00A0: \r"},
@@ -203,6 +203,7 @@ constexpr Phrase kFrench[] = {
     {Text::CrystalMineDetails, "+1000\u00A0% d’extraction pour tous les métaux"},
     {Text::InstallNow, "Installer\u00A0!"},
     {Text::Installed, "Installé\u00A0!"},
+    {Text::PercentSign, "\u00A0%"},
 };
 
 }  // namespace

@@ -200,6 +200,7 @@ constexpr Phrase kGerman[] = {
     {Text::CrystalMineDetails, "1000\u00A0% mehr von allen Metallen"},
     {Text::InstallNow, "Installieren!"},
     {Text::Installed, "Installiert!"},
+    {Text::PercentSign, "%"},
 };
 
 }  // namespace

@@ -63,7 +63,7 @@ constexpr Phrase kPortuguese[] = {
     {Text::TakeOut, "Retirar"},
     {Text::MiningMultiplier, "Multiplicador de extração"},
     {Text::PickaxeHasRune, "Esta picareta já tem uma runa. Para inserir outra, retire a antiga primeiro."},
-    {Text::BasicMining, "extração base"},
+    {Text::BasicMining, "Chances base de extração"},
     {Text::ChanceOfMining, "Chances de extração"},
     {Text::Gift, "Presente"},
     {Text::NextGiftIn, "Nenhum presente agora. O próximo chega em: \r"},
@@ -196,6 +196,7 @@ constexpr Phrase kPortuguese[] = {
     {Text::CrystalMineDetails, "+1000% na extração de todos os metais"},
     {Text::InstallNow, "Instale já!"},
     {Text::Installed, "Instalado!"},
+    {Text::PercentSign, "%"},
 };
 
 }  // namespace

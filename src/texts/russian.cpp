@@ -210,6 +210,7 @@ constexpr Phrase kRussian[] = {
     {Text::CrystalMineDetails, "+1000% к добыче всех металлов"},
     {Text::InstallNow, "Установить!"},
     {Text::Installed, "Установлено!"},
+    {Text::PercentSign, "%"},
 };
 
 }  // namespace

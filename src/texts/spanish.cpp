@@ -63,7 +63,7 @@ constexpr Phrase kSpanish[] = {
     {Text::TakeOut, "Quitar"},
     {Text::MiningMultiplier, "Multiplicador de extracción"},
     {Text::PickaxeHasRune, "Este pico ya tiene una runa. Para insertar otra, primero quita la anterior."},
-    {Text::BasicMining, "extracción base"},
+    {Text::BasicMining, "Probabilidades base"},
     {Text::ChanceOfMining, "Probabilidades"},
     {Text::Gift, "Regalo"},
     {Text::NextGiftIn, "No hay regalos por ahora. Próximo regalo en: \r"},
@@ -197,6 +197,7 @@ constexpr Phrase kSpanish[] = {
     {Text::CrystalMineDetails, "Extraes un 1000% más de cada metal"},
     {Text::InstallNow, "¡Instalar ya!"},
     {Text::Installed, "¡Instalado!"},
+    {Text::PercentSign, "%"},
 };
 
 }  // namespace

@@ -221,6 +221,7 @@ enum class Text {
     CrystalMineDetails = 317,
     InstallNow = 332,
     Installed = 333,
+    PercentSign = 340,  ///< "%", with what the language sets between it and its number
 };
 
 /// The texts that come in families, each found by its member's number.

@@ -21,7 +21,7 @@ const std::string& description(Altar altar);
 std::string level_line(Altar altar);
 /// "Now:  +25%"
 std::string effect_now(Altar altar);
-/// "After upgrade:  9.0 times cheaper". Not for an altar at the top level.
+/// "After upgrade: 9.0 times cheaper". Not for an altar at the top level.
 std::string effect_next(Altar altar);
 /// What the button that raises it says.
 Text raise_label(Altar altar);

@@ -45,7 +45,7 @@ void OddsBlock::show(int pickaxe) {
         const int metal = metal_at(pickaxe, position);
         std::optional<std::string> figure;
         if (metal <= Kirka::last_metal(pickaxe)) {
-            figure = q::shortest(Kirka::kirka_array_veroyatnost_3[pickaxe][metal]) + unit_;
+            figure = q::shortest(Kirka::kirka_array_veroyatnost_3[pickaxe][metal]) + text(Text::PercentSign);
         }
         show_position(pickaxe, position, figure);
     }

@@ -39,13 +39,10 @@ private:
 /// How often a pickaxe finds each of its metals.
 class OddsBlock final : public MetalBlock {
 public:
-    /// `unit` follows each chance.
-    OddsBlock(Layout layout, const char* unit) : MetalBlock(std::move(layout)), unit_(unit) {}
+    /// Each chance is followed by the language's percent sign.
+    explicit OddsBlock(Layout layout) : MetalBlock(std::move(layout)) {}
 
     void show(int pickaxe);
-
-private:
-    const char* unit_;
 };
 
 /// What a rune multiplies each of a pickaxe's metals by. The metals that it does not raise are left out.

@@ -34,7 +34,7 @@ std::string crystals_line(const Outlook& outlook) {
 }
 
 std::string ice_line(const Outlook& outlook) {
-    return text(Text::IceBonus) + "+" + q::shortest(outlook.ice_percent) + "% (+" +
+    return text(Text::IceBonus) + "+" + q::shortest(outlook.ice_percent) + text(Text::PercentSign) + " (+" +
            get_string_many(outlook.ice_crystals) + ")";
 }
 

@@ -15,7 +15,7 @@ public:
     void repos() override;
     void reset() { scroll_to(0); }
 
-    /// Lights the metal's "auto sell" label.
+    /// Lights the metal's "auto-sell" label.
     void avto_sell_f(int metal);
     void hide_auto_sell_labels();
 

@@ -46,14 +46,14 @@ void buy_new_kirka_card::add_pickaxe() {
 
 void buy_new_kirka_card::add_odds() {
     TextSettings figure{.box = {31, 5, 42, 20}, .size = 15, .align = Align::Left};
-    odds_ = &add<OddsBlock>(
-        kOdds, MetalBlock::Layout{.per_column = kPositionCount, .step = {0, kOddsStep}, .figure = figure}, "%");
+    odds_ = &add<OddsBlock>(kOdds,
+                            MetalBlock::Layout{.per_column = kPositionCount, .step = {0, kOddsStep}, .figure = figure});
 
     const double essence_chance = Kirka::meteorit_veroyatnost[nomer];
     if (essence_chance <= 0) return;
     Screen& essences = add(kOdds + Point{0, kPositionCount * kOddsStep});
     essences.add_image("piece_30");
-    figure.text = q::shortest(essence_chance) + "%";
+    figure.text = q::shortest(essence_chance) + text(Text::PercentSign);
     essences.add_text(figure);
 }
 

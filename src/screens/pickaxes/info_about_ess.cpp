@@ -32,7 +32,7 @@ void info_about_ess::InitScreen() {
 void info_about_ess::add_pickaxe(Screen& panel) {
     panel.add_text({.box = {40, 15, 356, 24}, .text = Text::ChanceOfMining});
     kirk_img = &panel.add_image({}, {55, 34});
-    odds_ = &panel.add<OddsBlock>({kBlockX, 42}, block_layout(), "%");
+    odds_ = &panel.add<OddsBlock>({kBlockX, 42}, block_layout());
 }
 
 void info_about_ess::add_rune(Screen& panel) {

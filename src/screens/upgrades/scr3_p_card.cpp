@@ -39,10 +39,10 @@ std::string value_line(Card card) {
         case Card::WorkerSpeed: return text(Text::SpeedValue) + values;
         case Card::PickaxeDiscount:
             return text(Text::CheaperBeforeFactor) + values + (complete ? "" : text(Text::CheaperAfterFactor));
-        case Card::TapYield: return text(Text::MiningBonusValue) + values + "%";
-        case Card::CriticalChance: return text(Text::ChanceValue) + values + "%";
-        case Card::CriticalSize: return text(Text::QuantityValue) + values + "%";
-        case Card::EssenceYield: return (complete ? "+ " : "+") + values + "%";
+        case Card::TapYield: return text(Text::MiningBonusValue) + values + text(Text::PercentSign);
+        case Card::CriticalChance: return text(Text::ChanceValue) + values + text(Text::PercentSign);
+        case Card::CriticalSize: return text(Text::QuantityValue) + values + text(Text::PercentSign);
+        case Card::EssenceYield: return (complete ? "+ " : "+") + values + text(Text::PercentSign);
     }
     return {};
 }

@@ -38,8 +38,7 @@ void kirka_planet_item::add_pickaxe() {
               .align = Align::Left});
     odds_ = &add<OddsBlock>(
         {124, 22},
-        MetalBlock::Layout{.step = {85, 29}, .figure = {.box = {33, 5, 50, 20}, .size = 15, .align = Align::Left}},
-        " %");
+        MetalBlock::Layout{.step = {85, 29}, .figure = {.box = {33, 5, 50, 20}, .size = 15, .align = Align::Left}});
 }
 
 void kirka_planet_item::add_slot() {

@@ -43,7 +43,7 @@ void kirka_spisok_essen::add_pickaxe_card() {
         stripes_->add_tint({column * kOddsStep, 0, kOddsStep, kOddsHeight}, colors::kParchment, 1);
     const TextSettings figure{.box = {-3, 31, kOddsStep + 6, 20}, .size = 13};
     odds_ = &card.add<OddsBlock>(
-        {}, MetalBlock::Layout{.per_column = 1, .step = {kOddsStep, 0}, .figure = figure, .stagger = 19}, " %");
+        {}, MetalBlock::Layout{.per_column = 1, .step = {kOddsStep, 0}, .figure = figure, .stagger = 19});
 }
 
 void kirka_spisok_essen::open(int pickaxe) {
