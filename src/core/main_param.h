@@ -53,7 +53,7 @@ inline int no_ad_unav = 0;
 inline int no_ad_dism = 0;
 inline int no_ad_fail = 0;
 
-/// Display styles: a worker's find, a worker's progress bar, the "auto sell" label and an essence find.
+/// Display styles: a worker's find, a worker's progress bar, the "auto-sell" label and an essence find.
 inline int worker_animate_1 = 3;
 inline int worker_animate_2 = 2;
 inline int left_auto_sell = 2;

@@ -17,9 +17,9 @@ public:
 
     /// Once for each sale, whether of one metal, of all, or of a market step: the workers' earnings may have grown.
     virtual void metals_sold() {}
-    /// The metal's "auto sell" label should light.
+    /// The metal's "auto-sell" label should light.
     virtual void metal_auto_sold(int /*metal*/) {}
-    /// Once, a second after a step that sold something: every "auto sell" label should go out.
+    /// Once, a second after a step that sold something: every "auto-sell" label should go out.
     virtual void auto_sell_labels_expired() {}
     /// Every three seconds, after prices moved and auto-sell ran: time to refresh the upgrades and the pickaxe shop.
     virtual void market_stepped() {}
