@@ -200,6 +200,11 @@ constexpr Phrase kEnglish[] = {
     {Text::InstallNow, "Install now!"},
     {Text::Installed, "Installed!"},
     {Text::PercentSign, "%"},
+    {Text::GiftHoursAfterCount, "h "},
+    {Text::GiftMinutesAfterCount, "m "},
+    {Text::GiftSecondsAfterCount, "s"},
+    {Text::WaitMinutesAfterCount, "min "},
+    {Text::WaitSecondsAfterCount, "sec"},
 };
 
 }  // namespace

@@ -204,6 +204,11 @@ constexpr Phrase kFrench[] = {
     {Text::InstallNow, "Installer\u00A0!"},
     {Text::Installed, "Installé\u00A0!"},
     {Text::PercentSign, "\u00A0%"},
+    {Text::GiftHoursAfterCount, "\u00A0h "},
+    {Text::GiftMinutesAfterCount, "\u00A0min "},
+    {Text::GiftSecondsAfterCount, "\u00A0s"},
+    {Text::WaitMinutesAfterCount, "\u00A0min "},
+    {Text::WaitSecondsAfterCount, "\u00A0s"},
 };
 
 }  // namespace

@@ -201,6 +201,11 @@ constexpr Phrase kGerman[] = {
     {Text::InstallNow, "Installieren!"},
     {Text::Installed, "Installiert!"},
     {Text::PercentSign, "%"},
+    {Text::GiftHoursAfterCount, " h "},
+    {Text::GiftMinutesAfterCount, " min "},
+    {Text::GiftSecondsAfterCount, " s"},
+    {Text::WaitMinutesAfterCount, " min "},
+    {Text::WaitSecondsAfterCount, " s"},
 };
 
 }  // namespace

@@ -197,6 +197,11 @@ constexpr Phrase kPortuguese[] = {
     {Text::InstallNow, "Instale já!"},
     {Text::Installed, "Instalado!"},
     {Text::PercentSign, "%"},
+    {Text::GiftHoursAfterCount, " h "},
+    {Text::GiftMinutesAfterCount, " min "},
+    {Text::GiftSecondsAfterCount, " s"},
+    {Text::WaitMinutesAfterCount, " min "},
+    {Text::WaitSecondsAfterCount, " s"},
 };
 
 }  // namespace

@@ -211,6 +211,11 @@ constexpr Phrase kRussian[] = {
     {Text::InstallNow, "Установить!"},
     {Text::Installed, "Установлено!"},
     {Text::PercentSign, "%"},
+    {Text::GiftHoursAfterCount, " ч "},
+    {Text::GiftMinutesAfterCount, " мин "},
+    {Text::GiftSecondsAfterCount, " с"},
+    {Text::WaitMinutesAfterCount, " мин "},
+    {Text::WaitSecondsAfterCount, " с"},
 };
 
 }  // namespace

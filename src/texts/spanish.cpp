@@ -198,6 +198,11 @@ constexpr Phrase kSpanish[] = {
     {Text::InstallNow, "¡Instalar ya!"},
     {Text::Installed, "¡Instalado!"},
     {Text::PercentSign, "%"},
+    {Text::GiftHoursAfterCount, " h "},
+    {Text::GiftMinutesAfterCount, " min "},
+    {Text::GiftSecondsAfterCount, " s"},
+    {Text::WaitMinutesAfterCount, " min "},
+    {Text::WaitSecondsAfterCount, " s"},
 };
 
 }  // namespace

@@ -222,6 +222,13 @@ enum class Text {
     InstallNow = 332,
     Installed = 333,
     PercentSign = 340,  ///< "%", with what the language sets between it and its number
+
+    // The units of a countdown, each after its number: the gift's "11h 5m 9s" and a rune's wait, "0min 9sec"
+    GiftHoursAfterCount = 341,
+    GiftMinutesAfterCount = 342,
+    GiftSecondsAfterCount = 343,
+    WaitMinutesAfterCount = 344,
+    WaitSecondsAfterCount = 345,
 };
 
 /// The texts that come in families, each found by its member's number.

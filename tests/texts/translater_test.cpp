@@ -99,6 +99,15 @@ TEST(Credits, StayEnglishAndRussianAddsALineForTheMusic) {
     EXPECT_TRUE(text(Text::Credits).starts_with("Developer - Brastovel\rМузыка"));
 }
 
+/// English runs a countdown's units into their numbers, "0min 9sec"; the other languages part them with a blank.
+const Texts kSpacedUnits = {Text::GiftHoursAfterCount, Text::GiftMinutesAfterCount, Text::GiftSecondsAfterCount,
+                            Text::WaitMinutesAfterCount, Text::WaitSecondsAfterCount};
+
+Texts with_spaced_units(Texts texts) {
+    texts.insert(kSpacedUnits.begin(), kSpacedUnits.end());
+    return texts;
+}
+
 /// A translation, and the texts in which it departs from the form of the English.
 struct Language {
     const char* code;
@@ -119,22 +128,22 @@ const Language kLanguages[] = {
                Text::MoneyBag, Text::CrystalPackDetails, Text::EssencePackDetails, Text::RunePackDetails},
      .other_breaks = {Text::AutoSellAtGoodPrice, Text::AutoSellAtAnyPrice, Text::GoToRuneSelection, Text::BuyOnePickaxe,
                       Text::UpgradeAltar, Text::Credits},
-     .other_blanks = {Text::HiddenPickaxesAfterCount},
+     .other_blanks = with_spaced_units({Text::HiddenPickaxesAfterCount}),
      .other_numbers = {Text::FusionTitle}},
     {.code = "es",
      .lay = Translater::to_es2,
      .left_out = {Text::Credits, Text::CrystalsLeftAfterCount},
-     .other_blanks = {Text::CheaperAfterFactor}},
+     .other_blanks = with_spaced_units({Text::CheaperAfterFactor})},
     {.code = "pt",
      .lay = Translater::to_pt,
      .left_out = {Text::Credits, Text::MissingAfterCount, Text::CrystalsLeftAfterCount},
-     .other_blanks = {Text::CheaperAfterFactor}},
+     .other_blanks = with_spaced_units({Text::CheaperAfterFactor})},
     {.code = "de",
      .lay = Translater::to_de,
      .left_out = {Text::Credits, Text::MissingAfterCount, Text::CrystalsLeftAfterCount},
      .other_breaks = {Text::GoToPrestige, Text::BuyNewRunes, Text::NotEnoughRunesToFuse, Text::GoToRuneSelection,
                       Text::BuyOnePickaxe, Text::HelpUpgrades, Text::UpgradeAltar},
-     .other_blanks = {Text::CheaperAfterFactor}},
+     .other_blanks = with_spaced_units({Text::CheaperAfterFactor})},
     {.code = "fr",
      .lay = Translater::to_fr,
      .left_out = {Text::Credits, Text::CrystalsLeftAfterCount},

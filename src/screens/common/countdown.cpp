@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/q.h"
+#include "texts/translater.h"
 
 namespace countdown {
 namespace {
@@ -32,11 +33,15 @@ std::string minutes_and_seconds(double ms) {
 }
 
 std::string long_form(double ms) {
-    return whole(ms, kHour) + "h " + odd(ms, kMinute) + "m " + odd(ms, kSecond) + "s";
+    using Translater::text;
+    return whole(ms, kHour) + text(Text::GiftHoursAfterCount) + odd(ms, kMinute) + text(Text::GiftMinutesAfterCount) +
+           odd(ms, kSecond) + text(Text::GiftSecondsAfterCount);
 }
 
 std::string short_form(double ms) {
-    return whole(ms, kMinute) + "min " + odd(ms, kSecond) + "sec";
+    using Translater::text;
+    return whole(ms, kMinute) + text(Text::WaitMinutesAfterCount) + odd(ms, kSecond) +
+           text(Text::WaitSecondsAfterCount);
 }
 
 }  // namespace countdown
