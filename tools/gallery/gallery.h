@@ -15,7 +15,8 @@ class Visitor : public Player {
 public:
     explicit Visitor(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    /// Writes <name>.png, and complains of each text that is cut off or lacks a glyph and each unknown picture.
+    /// Writes <name>.png, and complains of each text that is cut off, lacks a glyph or is badly joined to its number,
+    /// and of each unknown picture.
     void shoot(const std::string& name);
     bool content() const { return content_; }
 
