@@ -254,11 +254,11 @@ TEST_F(WorkersTab, HireButtonHasATooltip) {
 }
 
 TEST(WorkerNames, AreSetAsALabelAndItsValueHoweverTheyWereSaved) {
-    EXPECT_EQ(people_sprite::shown_name("# 12:Пётр O’Neil "), "# 12: Пётр O’Neil");
-    EXPECT_EQ(people_sprite::shown_name("# 7: Bryce Burton"), "# 7: Bryce Burton");
+    EXPECT_EQ(people_sprite::shown_name("# 12:Пётр O’Neil "), "#12: Пётр O’Neil");
+    EXPECT_EQ(people_sprite::shown_name("# 7: Bryce Burton"), "#7: Bryce Burton");
     EXPECT_EQ(people_sprite::shown_name("Bryce: Burton"), "Bryce: Burton");
     main_param::this_lang = "fr";
-    EXPECT_EQ(people_sprite::shown_name("# 300:Hubert Lowe "), "# 300\u00A0: Hubert Lowe");
+    EXPECT_EQ(people_sprite::shown_name("# 300:Hubert Lowe "), "#300\u00A0: Hubert Lowe");
 }
 
 }  // namespace

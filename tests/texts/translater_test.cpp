@@ -60,7 +60,7 @@ TEST(TextFamilies, AreFoundByTheirMembersNumber) {
         {texts::altar_name(1), "Water altar"},
         {texts::altar_name(9), "Moon altar"},
         {texts::altar_effect(5), "Effect: worker price reduction."},
-        {texts::card_name(1), "Starting money after restart:"},
+        {texts::card_name(1), "Starting money after a restart:"},
         {texts::card_name(6), "More mining per click"},
         {texts::card_name(7), "Chance to find bonus metals"},
         {texts::card_name(8), "Quantity of bonus metals"},

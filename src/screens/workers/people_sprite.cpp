@@ -58,7 +58,7 @@ std::string people_sprite::shown_name(const std::string& kept) {
     if (!kept.starts_with("# ") || colon == std::string::npos) return kept;
     const std::size_t name = kept.find_first_not_of(' ', colon + 1);
     const std::size_t end = kept.find_last_not_of(' ');
-    const std::string number = kept.substr(0, colon);
+    const std::string number = "#" + kept.substr(2, colon - 2);
     const std::string colon_mark = main_param::this_lang == "fr" ? "\u00A0:" : ":";
     return number + colon_mark + (name == std::string::npos ? "" : " " + kept.substr(name, end - name + 1));
 }

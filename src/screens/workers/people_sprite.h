@@ -12,8 +12,9 @@ public:
     /// `on_upgrade` is given the worker's index.
     explicit people_sprite(std::function<void(int)> on_upgrade) : on_upgrade_(std::move(on_upgrade)) {}
 
-    /// A worker's name is kept as "# 12:Name", as it is saved. The row sets it as the language writes a label and its
-    /// value: a blank after the colon, and in French a no-break space before it too.
+    /// A worker's name is kept as "# 12:Name", as it is saved. The row writes the number as the pickaxe cards do,
+    /// "#12", and sets the name after it as the language writes a label and its value: a blank after the colon, and in
+    /// French a no-break space before it too.
     static std::string shown_name(const std::string& kept);
 
     bool is_worker() const { return nomer >= 0; }
