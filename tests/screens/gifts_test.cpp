@@ -122,7 +122,7 @@ TEST_F(Gifts, ThePickaxeGiftRefundsOnePriceWhenSeveralWorkersGetThePickaxe) {
     tap(label("20M$"));
 
     EXPECT_THAT(texts(), testing::ElementsAre("Gift", "20M$", kOk));
-    EXPECT_EQ(main_param::total_many, 0);
+    EXPECT_EQ(main_param::total_many, 20e6);
     tap(label(kOk));
     EXPECT_EQ(main_param::total_many, 20e6);
 }
@@ -153,6 +153,57 @@ TEST_F(Gifts, TheFirstChestPaysWhatItShowsAndTheVeilClosesTheChests) {
 
     tap(Point{320, 440});
     EXPECT_EQ(count_pictures("locked_chest"), 0);
+}
+
+/// A game that ends while a gift is up, as by Esc or a kill, and is started again.
+class GiftsAcrossRuns : public Playing {
+protected:
+    void end_the_game_while(const std::function<void()>& gift_is_up, const Action& prepare = {}) {
+        one_run([&] {
+            play([&] {
+                L_scr_4::auto_sell_best_prise = 0;
+                if (prepare) prepare();
+            });
+            gift_is_up();
+            EXPECT_TRUE(sees(kOk));
+            wait(kAutosaveSeconds);
+        });
+    }
+};
+
+TEST_F(GiftsAcrossRuns, ATwelveHourPrizeNeverGrantedIsStillDue) {
+    end_the_game_while([&] {
+        device.roll({0.5});
+        tap(picture("bonus_button_scr1"));
+        EXPECT_TRUE(sees("10"));
+    });
+    one_run([&] {
+        play();
+        device.roll({0.5});
+        tap(picture("bonus_button_scr1"));
+        EXPECT_THAT(texts(), testing::ElementsAre("Gift", "10", kOk));
+        tap(label(kOk));
+        EXPECT_EQ(L_prestige::crystals(), 10);
+        EXPECT_FALSE(gifts::is_due());
+    });
+}
+
+TEST_F(GiftsAcrossRuns, APickaxeRefundIsKeptWithThePurchase) {
+    end_the_game_while(
+        [&] {
+            tap(picture("kirka_70"));
+            tap(label("20M$"));
+            EXPECT_THAT(texts(), testing::ElementsAre("Gift", "20M$", kOk));
+        },
+        [] {
+            main_param::my_kirka = 4;
+            main_param::total_many = 25e6;
+        });
+    one_run([&] {
+        play();
+        EXPECT_EQ(main_param::my_kirka, 5);
+        EXPECT_EQ(main_param::total_many, 25e6);
+    });
 }
 
 }  // namespace

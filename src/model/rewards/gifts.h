@@ -26,7 +26,8 @@ inline int nomer_ess_temp = 1;
 bool is_due();
 double time_left_ms();
 
-/// Opens the 12-hour gift. When it is due, this restarts its clock and draws the prize.
+/// Opens the 12-hour gift. When it is due, this draws the prize. The clock restarts from this moment only when the
+/// prize is granted, so a game that ends before Ok finds the gift still due.
 std::optional<Prize> open_twelve_hour_gift();
 /// The draw of the 12-hour and two-hour gifts: metals, crystals or, once the runes hub has been seen, runes.
 Prize select_award();
@@ -41,6 +42,8 @@ Prize bonus_metals();
 Prize open_chest();
 
 void grant(const Prize& prize);
+/// grant() for the 12-hour gift, whose clock it restarts from the last opening that drew a prize.
+void grant_twelve_hour_gift(const Prize& prize);
 /// grant() for the two-hour gift, whose clock it also moves on.
 void grant_two_hour_gift(const Prize& prize);
 

@@ -10,6 +10,7 @@ public:
 
 private:
     void InitScreen() override;
+    void pay(const Prize& prize) override { gifts::grant_twelve_hour_gift(prize); }
     void write_time_left();
 
     Screen* countdown_ = nullptr;
