@@ -21,6 +21,8 @@
 namespace save {
 
 inline constexpr const char* kHaveSave = "have_save";
+/// Beside the game, and not part of it: the clock when the record was written.
+inline constexpr const char* kSavedAt = "saved_at";
 
 /// Far beyond what play can reach, and far enough below int's end that counting on cannot overflow.
 inline constexpr double kLargestCounter = 2e9;

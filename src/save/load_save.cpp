@@ -1,5 +1,6 @@
 #include "save/load_save.h"
 
+#include "save/load_save_air.h"
 #include "save/record.h"
 
 namespace load_save {
@@ -11,7 +12,8 @@ void save() {
 bool load() {
     const auto record = Main::save_all_game.read();
     if (!record || !save::holds_game(record->root)) return false;
-    save::restore_game(record->root);
+    const auto newer = load_save_air::newer_than(record->root);
+    save::restore_game((newer ? newer : record)->root);
     return true;
 }
 

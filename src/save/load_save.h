@@ -14,7 +14,8 @@ namespace load_save {
 
 void save();
 
-/// Restores the game if the local store holds one, and says whether it did.
+/// Restores the game if the local store holds one, and says whether it did. When the backup holds a game saved after
+/// it, as when the local store could not be written, that one is restored instead.
 bool load();
 
 }  // namespace load_save

@@ -30,6 +30,14 @@ std::unique_ptr<const runtime::amf3::Document> loadState() {
     return backup.read();
 }
 
+std::unique_ptr<const runtime::amf3::Document> newer_than(runtime::amf3::Value local) {
+    if (!backup.readable()) return nullptr;
+    auto record = backup.peek();
+    if (!record || !save::saved_later(record->root, local)) return nullptr;
+    backup.take();
+    return record;
+}
+
 void load() {
     const auto record = loadState();
     runtime::device().trace(record ? "Game save found:" : "Game was not saved!");

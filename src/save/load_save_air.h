@@ -16,6 +16,10 @@ void saveState();
 /// The backup's record, or null. Either way autosave may begin: a backup that could not be read stays safe from it.
 std::unique_ptr<const runtime::amf3::Document> loadState();
 
+/// The backup's record if it holds a game saved after `local`; null otherwise, and when the backup cannot be read
+/// without asking for permission, which leaves it untouched.
+std::unique_ptr<const runtime::amf3::Document> newer_than(runtime::amf3::Value local);
+
 /// Restores the game from the backup, if there is one. For the title menu, while `main_param::loads_now` is 0.
 void load();
 

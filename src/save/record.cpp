@@ -1,5 +1,6 @@
 #include "save/record.h"
 
+#include "core/shell.h"
 #include "runtime/amf3/writer.h"
 #include "runtime/arithmetic.h"
 #include "runtime/utf8.h"
@@ -94,12 +95,19 @@ std::string encode_game() {
     list_keys(saver);
     writer.member(kHaveSave);
     writer.number(1);
+    writer.member(kSavedAt);
+    writer.number(Main::now_date_time);
     writer.end_object();
     return writer.take_bytes();
 }
 
 bool holds_game(Value record) {
     return record[kHaveSave].number() == 1;
+}
+
+bool saved_later(Value record, Value other) {
+    const auto time_of = [](Value saved) { return kNotNegativeOrZero.apply(saved[kSavedAt].number(), 0); };
+    return holds_game(record) && time_of(record) > time_of(other);
 }
 
 void restore_game(Value record) {

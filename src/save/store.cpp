@@ -35,12 +35,28 @@ void Store::check_permission() const {
     if (!files::missing(file) && !files::accessible(file)) runtime::device().request_storage_permission();
 }
 
+bool Store::readable() const {
+    return !files::unreadable(paths().file);
+}
+
 std::unique_ptr<const runtime::amf3::Document> Store::read() {
+    return read_taking(true);
+}
+
+std::unique_ptr<const runtime::amf3::Document> Store::peek() {
+    return read_taking(false);
+}
+
+void Store::take() {
+    mark_seen(paths());
+}
+
+std::unique_ptr<const runtime::amf3::Document> Store::read_taking(bool take) {
     files::wait_for_writes();
     const Paths where = paths();
     try {
         auto record = read_or_set_aside(where.file);
-        mark_seen(where);
+        if (take) mark_seen(where);
         return record;
     } catch (const std::system_error& error) {
         std::fprintf(stderr, "Oreholm: a saved game cannot be loaded and will not be overwritten: %s\n", error.what());

@@ -27,8 +27,16 @@ public:
     /// Asks for storage permission if the file exists and the permission is missing.
     void check_permission() const;
 
+    /// Whether read() would get at the file, or find it missing, without a permission that is not there.
+    bool readable() const;
+
     /// The record, or null if the file holds none or cannot be read.
     std::unique_ptr<const runtime::amf3::Document> read();
+    /// read() for a look before choosing: a file that an earlier run could not read stays kept from being overwritten,
+    /// until take() or read().
+    std::unique_ptr<const runtime::amf3::Document> peek();
+    /// After peek(): what the file holds has become this run's game, as after read().
+    void take();
 
     /// Returns at once. A failure goes to the trace output and leaves the file as it was.
     void write(std::string record);
@@ -44,6 +52,7 @@ private:
     enum class Content { Unknown, Seen, Unread };
 
     Paths paths() const;
+    std::unique_ptr<const runtime::amf3::Document> read_taking(bool take);
     std::unique_ptr<const runtime::amf3::Document> read_or_set_aside(const std::filesystem::path& file) const;
     void write_now(const Paths& paths, const std::string& record);
     void mark_seen(const Paths& paths);

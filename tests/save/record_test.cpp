@@ -91,8 +91,9 @@ TEST_F(Record, EachFieldIsStoredUnderItsOwnKey) {
             EXPECT_EQ(look_up(record->root, place).number(), field) << place;
         }
     });
-    EXPECT_EQ(record->objects.front().members.size(), 52);
+    EXPECT_EQ(record->objects.front().members.size(), 53);
     EXPECT_EQ(record->root["have_save"].number(), 1);
+    EXPECT_EQ(record->root["saved_at"].number(), device.clock);
     EXPECT_FALSE(record->root["L1_res"][0].number());
 }
 

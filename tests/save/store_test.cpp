@@ -1,5 +1,8 @@
+#include <cmath>
 #include <csignal>
+#include <optional>
 
+#include "runtime/amf3/writer.h"
 #include "save/saving.h"
 #include "support/disk.h"
 #include "support/lent.h"
@@ -56,6 +59,35 @@ TEST_F(Stores, BackupIsReadOnlyAtTheTitleMenuAndOnlyWithoutALocalGame) {
         EXPECT_EQ(main_param::total_many, 1);
         EXPECT_THAT(device.traces, ElementsAre("Game save found:"));
     });
+}
+
+TEST_F(Stores, OfTwoGamesTheOneSavedLastIsRestoredAndTheLocalStoreWhenThatCannotBeTold) {
+    // As a build of any age writes a game: with the time of saving, or without.
+    const auto game = [](double money, std::optional<double> saved_at) {
+        runtime::amf3::Writer writer;
+        writer.begin_object();
+        writer.member("have_save");
+        writer.number(1);
+        writer.member("MP_total_many");
+        writer.number(money);
+        if (saved_at) {
+            writer.member("saved_at");
+            writer.number(*saved_at);
+        }
+        writer.member("poproshaika_note");
+        writer.string(std::string(100, '.'));
+        writer.end_object();
+        return writer.take_bytes();
+    };
+    const struct {
+        std::optional<double> local_saved_at, backup_saved_at;
+        double money;
+    } cases[] = {{{}, {}, 1}, {7e11, 7e11, 1}, {7e11, 8e11, 2}, {{}, 8e11, 2}, {8e11, 7e11, 1}, {7e11, NAN, 1}};
+    for (const auto& each : cases) {
+        put_file(local_store, game(1, each.local_saved_at));
+        put_file(backup, game(2, each.backup_saved_at));
+        expect_money_in_next_run(each.money);
+    }
 }
 
 TEST_F(Stores, BackupOfAHundredBytesHoldsNoSave) {
@@ -212,6 +244,19 @@ TEST_F(Permissions, UnwritableFolderCostsOnlyItsOwnFileAndTheNextAutosaveTriesAg
             EXPECT_THAT(names_in(stuck.parent_path()), ElementsAre(stuck.filename()));
         });
     }
+}
+
+TEST_F(Permissions, GameThatOnlyTheBackupCouldKeepWinsOverTheLocalStoreThatFellBehind) {
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+    device.pass(60'000);
+    save_with_money(43);
+    expect_money_in_next_run(43);
+
+    unlock(data);
+    device.pass(60'000);
+    save_with_money(44);
+    EXPECT_EQ(content_of(local_store), content_of(backup));
+    expect_money_in_next_run(44);
 }
 
 TEST_F(Permissions, BackupInAReadOnlyFolderIsStillRestored) {
