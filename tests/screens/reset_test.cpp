@@ -17,6 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr unsigned kDiceFromTheSave = 7;
+/// The market first moves three seconds after the game starts, and every three seconds after that. Both runs look
+/// once its first move has reached the screens and before its second: the play up to the kept save is shorter than
+/// two seconds.
+constexpr double kSecondsBeforeTheLook = 4;
+constexpr Point kMineMouth{400, 260};
+/// A draw that finds the best metal the pickaxe can.
+constexpr double kBestFind = 0;
 constexpr std::array kTabs{Tab::Mine, Tab::Workers, Tab::Upgrades, Tab::Sell, Tab::Runes};
 /// A point on each list that scrolls: the metals beside the mine, the workers, the upgrades and the market.
 constexpr std::array<std::pair<Tab, Point>, 4> kLists{
@@ -38,7 +45,7 @@ class AfterAReset : public Playing, public testing::WithParamInterface<Situation
 protected:
     /// Every text and picture in sight on each tab, and where it stands, once the screens have had time to refresh.
     std::vector<std::string> every_tab() {
-        wait(kAutosaveSeconds);
+        wait(kSecondsBeforeTheLook);
         std::vector<std::string> seen;
         for (const Tab tab : kTabs) {
             open_tab(tab);
@@ -61,11 +68,17 @@ protected:
         }
     }
 
+    /// A reset leaves no metal discovered, and the metals column, with no row to show, lays itself out at the top by
+    /// itself. So the player resets from the prestige page, where the column is hidden, and digs at once: the column
+    /// next lays out with a find to show, from where the reset left it.
     void reset() {
         scroll_every_list();
-        open_tab(Tab::Mine);
-        tap(picture("perl"));
+        open_tab(Tab::Upgrades);
+        tap(picture("vkl_2_b"));
+        tap(label(Text::GoToPrestige));
         tap(label(Text::Reset));
+        device.roll({kBestFind});
+        tap(kMineMouth);
     }
 
     /// The save as the reset left it, before the game went on.
