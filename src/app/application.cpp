@@ -140,6 +140,10 @@ void onEnterFrame() {
     if (timer_save.due()) save::autosave();
 }
 
+void onExit() {
+    save::autosave();
+}
+
 bool onStageOrientationChange(runtime::Orientation orientation) {
     return orientation == runtime::Orientation::LandscapeLeft || orientation == runtime::Orientation::LandscapeRight;
 }

@@ -17,6 +17,9 @@ std::unique_ptr<runtime::Container> init(runtime::Stage& stage, const std::funct
 /// The shell's part of a frame: the clock, time away, the workers, the market and the autosave.
 void onEnterFrame();
 
+/// As the run ends, by Esc or a request to close: saves once more, so that the last moments of play are kept too.
+void onExit();
+
 /// Whether the screen may turn this way.
 bool onStageOrientationChange(runtime::Orientation orientation);
 

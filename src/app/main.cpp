@@ -34,6 +34,7 @@ void play() {
     runtime::Stage stage(device->screen_size());
     const auto game = Main::init(stage);
     device->run(stage);
+    Main::onExit();
 }
 
 }  // namespace

@@ -126,6 +126,23 @@ TEST_F(Executable, PlaysSoundTracesNoKeyAndEndsWellOnInterruptOrEscape) {
     EXPECT_EQ(game.wait(), 0);
 }
 
+TEST_F(Executable, EscapeKeepsTheTapsThatNoAutosaveHasWrittenYet) {
+    const Desktop desktop(device.home);
+    Program game = launch();
+    ASSERT_TRUE(shows_something(desktop));
+    desktop.click(400, 430);  // Play
+    ASSERT_TRUE(saves([] { return model::show_help_first == 0 && !show_res::is_discovered(1); }));
+    desktop.click(682, 32);  // how-to-play's cross
+    desktop.xdotool({"search", "--name", "Oreholm", "windowfocus", "--sync"});
+    // Far quicker than an autosave comes round.
+    desktop.xdotool(
+        {"sleep", "0.3", "mousemove", "480", "180", "click", "--repeat", "8", "--delay", "20", "1", "key", "Escape"});
+    EXPECT_EQ(game.wait(), 0);
+    model::init();
+    ASSERT_TRUE(load_save::load());
+    EXPECT_TRUE(show_res::is_discovered(1));
+}
+
 TEST_F(Executable, SaysInOneLineWhyItCannotStart) {
     EXPECT_EQ(launch().wait(), 1);
     EXPECT_THAT(content_of(log), MatchesRegex("oreholm: [^\n]*no display[^\n]*\n"));
