@@ -23,7 +23,7 @@ enum class Text {
     WorkersHaveEarned = 12,   ///< "have earned for you"
     Dig = 13,
     WorkerHasEarned = 14,     ///< "has earned for you "
-    OfflineReportTitle = 15,  ///< "While you were away, your workers mined for you"
+    OfflineReportTitle = 15,  ///< "While you were away, your workers mined for you:"
 
     // The restart panel and the prestige page
     Reset = 16,
