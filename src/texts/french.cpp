@@ -125,7 +125,7 @@ constexpr Phrase kFrench[] = {
     {Text::IceAltarEffect, "Effet\u00A0: plus de cristaux à chaque relance."},
     {Text::IronAltarEffect, "Effet\u00A0: pioches moins chères."},
     {Text::FireAltarEffect, "Effet\u00A0: renforce les runes serties."},
-    {Text::MoonAltarEffect, "Effet\u00A0: chance d’obtenir de meilleures runes dans les lots."},
+    {Text::MoonAltarEffect, "Effet\u00A0: plus de chances d’obtenir des runes plus fortes dans les lots."},
     {Text::PriceWithoutDiscount, "Prix sans remise\u00A0: "},
     {Text::BonusPrice, "Prix réduit\u00A0: "},
     {Text::PayNormalPrice, "Payer le prix normal"},

@@ -123,7 +123,7 @@ constexpr Phrase kGerman[] = {
     {Text::IceAltarEffect, "Effekt: mehr Kristalle beim Neustart."},
     {Text::IronAltarEffect, "Effekt: billigere Spitzhacken."},
     {Text::FireAltarEffect, "Effekt: stärkere Runen in Spitzhacken."},
-    {Text::MoonAltarEffect, "Effekt: Chance auf bessere Runen beim Kauf von Sets."},
+    {Text::MoonAltarEffect, "Effekt: höhere Chance auf stärkere Runen in Sets."},
     {Text::PriceWithoutDiscount, "Preis ohne Rabatt: "},
     {Text::BonusPrice, "Mit Rabatt: "},
     {Text::PayNormalPrice, "Normalpreis zahlen"},
