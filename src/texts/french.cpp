@@ -6,7 +6,8 @@ namespace Translater {
 namespace {
 
 // Formal address. A worker is a "mineur", a reset a "relance", a set of runes a "lot", and a rune is "sertie" in a
-// pickaxe. A no-break space (\u00A0) keeps : ; ! ? and % by the word before them and « » around their words.
+// pickaxe. A no-break space (\u00A0) keeps : ; ! ? and % by the word before them, « » around their words, and a price
+// factor with its "fois moins".
 constexpr Phrase kFrench[] = {
     {Text::PickaxeShopTitle, "Une pioche plus chère extrait des métaux plus précieux"},
     {Text::InUse, "en main"},
@@ -48,7 +49,7 @@ constexpr Phrase kFrench[] = {
     {Text::CardPickaxePrices, "Remise sur les pioches"},
     {Text::CardMiningPerClick, "Extraction accrue par clic"},
     {Text::MiningBonusValue, "Bonus\u00A0: +"},
-    {Text::CheaperAfterFactor, " fois moins cher"},
+    {Text::CheaperAfterFactor, "\u00A0fois\u00A0moins"},
     {Text::CrystalShareBefore, "+1\u00A0% de cristaux"},
     {Text::NeedToEarnBeforeMoney, "Gagnez encore "},
     {Text::NeedToEarnAfterMoney, "pour obtenir\u00A0: \r "},
@@ -159,7 +160,7 @@ constexpr Phrase kFrench[] = {
     {Text::CardEssenceMining, "Extraction d’essences accrue"},
     {Text::SpecialShop, "Boutique spéciale"},
     {Text::CoinBalance, "Solde\u00A0: "},
-    {Text::GetCoins, "Plus de pièces"},
+    {Text::GetCoins, "Recharger"},
     {Text::GetCoinsTitle, "Choisissez une option"},
     {Text::UpgradesTab, "Améliorations"},
     {Text::Details, "Détails"},

@@ -149,6 +149,7 @@ const Language kLanguages[] = {
      .left_out = {Text::Credits, Text::CrystalsLeftAfterCount},
      .other_breaks = {Text::AdvertNotAvailable},
      .other_numbers = {Text::LockedUntilThousandCrystals}},
+     .other_blanks = {Text::CheaperAfterFactor},
 };
 
 /// Lays the language on an empty table, so that no English can cover a gap in it.
