@@ -216,6 +216,7 @@ constexpr Phrase kRussian[] = {
     {Text::GiftSecondsAfterCount, " с"},
     {Text::WaitMinutesAfterCount, " мин "},
     {Text::WaitSecondsAfterCount, " с"},
+    {Text::CheaperBeforeFactorAfterColon, "цену делят на "},
 };
 
 }  // namespace
