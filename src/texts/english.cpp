@@ -77,7 +77,7 @@ constexpr Phrase kEnglish[] = {
     {Text::BuyRuneSet, "Buy"},
     {Text::RunesReceived, "You've got the following runes:"},
     {Text::BuyNewRunes, "Buy new \rrunes"},
-    {Text::NotEnoughRunesToFuse, "Not enough runes. \r\rYou need 10 of them to fuse "},
+    {Text::NotEnoughRunesToFuse, "Not enough runes. \r\rYou need 10 of them to fuse."},
     {Text::GoToRuneSelection, "Go to rune \rselection"},
     {Text::BuyOnePickaxe, "Buy only one \rpickaxe"},
     {Text::BuyMaxPickaxes, "Buy pickaxes for as many workers as possible"},

@@ -6,7 +6,8 @@ namespace Translater {
 namespace {
 
 // Formal address. A worker is a "mineur", a reset a "relance", a set of runes a "lot", and a rune is "sertie" in a
-// pickaxe. A no-break space (\u00A0) keeps : ; ! ? and % by the word before them and « » around their words.
+// pickaxe. A no-break space (\u00A0) keeps : ; ! ? and % by the word before them, « » around their words, and a price
+// factor with its "fois moins".
 constexpr Phrase kFrench[] = {
     {Text::PickaxeShopTitle, "Une pioche plus chère extrait des métaux plus précieux"},
     {Text::InUse, "en main"},
@@ -48,7 +49,7 @@ constexpr Phrase kFrench[] = {
     {Text::CardPickaxePrices, "Remise sur les pioches"},
     {Text::CardMiningPerClick, "Extraction accrue par clic"},
     {Text::MiningBonusValue, "Bonus\u00A0: +"},
-    {Text::CheaperAfterFactor, " fois moins cher"},
+    {Text::CheaperAfterFactor, "\u00A0fois\u00A0moins"},
     {Text::CrystalShareBefore, "+1\u00A0% de cristaux"},
     {Text::NeedToEarnBeforeMoney, "Gagnez encore "},
     {Text::NeedToEarnAfterMoney, "pour obtenir\u00A0: \r "},
@@ -58,7 +59,8 @@ constexpr Phrase kFrench[] = {
     {Text::QuantityValue, "Quantité\u00A0: +"},
     {Text::CardBonusMetalChance, "Chance de trouver des métaux bonus"},
     {Text::AdvertNotAvailable, "La publicité n’est pas disponible. Réessayez ou vérifiez votre connexion Internet."},
-    {Text::FusionTitle, "Ici, vous pouvez fusionner vos runes. \r10 runes identiques donnent la rune suivante"},
+    {Text::FusionTitle,
+     "Ici, vous pouvez fusionner vos runes. \r10 runes identiques donnent une rune du type suivant."},
     {Text::InsertionTitle, "Ici, vous pouvez améliorer vos pioches avec des runes"},
     {Text::AltarsTitle, "Création d’autels"},
     {Text::Fuse, "Fusionner"},
@@ -80,7 +82,7 @@ constexpr Phrase kFrench[] = {
     {Text::BuyRuneSet, "Acheter"},
     {Text::RunesReceived, "Vous obtenez ces runes\u00A0:"},
     {Text::BuyNewRunes, "Acheter \rdes runes"},
-    {Text::NotEnoughRunesToFuse, "Pas assez de runes. \r\rIl en faut 10 pour fusionner "},
+    {Text::NotEnoughRunesToFuse, "Pas assez de runes. \r\rIl en faut 10 pour fusionner."},
     {Text::GoToRuneSelection, "Choisir \rune rune"},
     {Text::BuyOnePickaxe, "Acheter une \rseule pioche"},
     {Text::BuyMaxPickaxes, "Équiper autant de mineurs que possible"},
@@ -124,7 +126,7 @@ constexpr Phrase kFrench[] = {
     {Text::IceAltarEffect, "Effet\u00A0: plus de cristaux à chaque relance."},
     {Text::IronAltarEffect, "Effet\u00A0: pioches moins chères."},
     {Text::FireAltarEffect, "Effet\u00A0: renforce les runes serties."},
-    {Text::MoonAltarEffect, "Effet\u00A0: chance d’obtenir de meilleures runes dans les lots."},
+    {Text::MoonAltarEffect, "Effet\u00A0: plus de chances d’obtenir des runes plus fortes dans les lots."},
     {Text::PriceWithoutDiscount, "Prix sans remise\u00A0: "},
     {Text::BonusPrice, "Prix réduit\u00A0: "},
     {Text::PayNormalPrice, "Payer le prix normal"},
@@ -158,7 +160,7 @@ constexpr Phrase kFrench[] = {
     {Text::CardEssenceMining, "Extraction d’essences accrue"},
     {Text::SpecialShop, "Boutique spéciale"},
     {Text::CoinBalance, "Solde\u00A0: "},
-    {Text::GetCoins, "Plus de pièces"},
+    {Text::GetCoins, "Recharger"},
     {Text::GetCoinsTitle, "Choisissez une option"},
     {Text::UpgradesTab, "Améliorations"},
     {Text::Details, "Détails"},

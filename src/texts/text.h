@@ -23,7 +23,7 @@ enum class Text {
     WorkersHaveEarned = 12,   ///< "have earned for you"
     Dig = 13,
     WorkerHasEarned = 14,     ///< "has earned for you "
-    OfflineReportTitle = 15,  ///< "While you were away, your workers mined for you"
+    OfflineReportTitle = 15,  ///< "While you were away, your workers mined for you:"
 
     // The restart panel and the prestige page
     Reset = 16,
@@ -46,7 +46,7 @@ enum class Text {
     CardWorkerSpeed = 33,
     CardPickaxePrices = 34,
     CardMiningPerClick = 35,
-    CheaperBeforeFactor = 50,    ///< empty in English: room for another word order
+    CheaperBeforeFactor = 50,    ///< empty in English: room for another word order; begins a prestige card's line
     MiningBonusValue = 51,       ///< "Mining bonus: +"
     CheaperAfterFactor = 52,     ///< " times cheaper"
     CrystalShareBefore = 58,     ///< "+1% crystals"
@@ -229,6 +229,9 @@ enum class Text {
     GiftSecondsAfterCount = 343,
     WaitMinutesAfterCount = 344,
     WaitSecondsAfterCount = 345,
+
+    /// CheaperBeforeFactor within an altar's line, after "Now:", where a language may write it in lower case
+    CheaperBeforeFactorAfterColon = 346,
 };
 
 /// The texts that come in families, each found by its member's number.

@@ -140,6 +140,12 @@ TEST_F(UpgradesTab, EachCardWordsItsNextLevel) {
                                                          "Chance: 0 --> 5%", "Quantity: +25 --> 50%", "+0 --> +5%"}));
 }
 
+TEST_F(UpgradesTab, InRussianThePriceCardBeginsItsLineWithACapital) {
+    device.languages = {"ru"};
+    open_prestige_page({});
+    EXPECT_THAT(read_all_cards(), testing::Contains("Цену делят на 1 --> 1.3"));
+}
+
 TEST_F(UpgradesTab, FullyUpgradedCardsOfferNothing) {
     open_prestige_page([] {
         using namespace L_prestige;

@@ -125,7 +125,8 @@ const Language kLanguages[] = {
      .left_out = {Text::CheaperAfterFactor, Text::MissingAfterCount, Text::OreAfterAmount},
      .added = {Text::CheaperBeforeFactor, Text::HiddenPickaxesBeforeCount, Text::GoToMobileVersion,
                Text::KeepPlayingHere, Text::SpareBackground, Text::CrystalPack, Text::EssencePack, Text::RunePack,
-               Text::MoneyBag, Text::CrystalPackDetails, Text::EssencePackDetails, Text::RunePackDetails},
+               Text::MoneyBag, Text::CrystalPackDetails, Text::EssencePackDetails, Text::RunePackDetails,
+               Text::CheaperBeforeFactorAfterColon},
      .other_breaks = {Text::AutoSellAtGoodPrice, Text::AutoSellAtAnyPrice, Text::GoToRuneSelection, Text::BuyOnePickaxe,
                       Text::UpgradeAltar, Text::Credits},
      .other_blanks = with_spaced_units({Text::HiddenPickaxesAfterCount}),
@@ -148,6 +149,7 @@ const Language kLanguages[] = {
      .lay = Translater::to_fr,
      .left_out = {Text::Credits, Text::CrystalsLeftAfterCount},
      .other_breaks = {Text::AdvertNotAvailable},
+     .other_blanks = {Text::CheaperAfterFactor},
      .other_numbers = {Text::LockedUntilThousandCrystals}},
 };
 

@@ -20,7 +20,8 @@ std::string sized(const std::string& picture, Size size) {
 std::string effect_at(Altar altar, int level) {
     const double effect = L_planet::at(altar, level).effect;
     if (!L_planet::is_discount(altar)) return " +" + q::get_string_many(effect) + text(Text::PercentSign);
-    return " " + text(Text::CheaperBeforeFactor) + q::get_string_many(1 / effect) + text(Text::CheaperAfterFactor);
+    return " " + text(Text::CheaperBeforeFactorAfterColon) + q::get_string_many(1 / effect) +
+           text(Text::CheaperAfterFactor);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ void bonus_12_hour::InitScreen() {
         {.box = {34, 70, 232, 80}, .text = Text::NextGiftIn, .size = 18, .vertical = VerticalAlign::Top});
     add_card(*countdown_, {40, 134, 220, 56});
     countdown_->add_image("timer", {54, 146});
-    text_timer = &countdown_->add_text({.box = {84, 135, 170, 52}, .size = 24});
+    // One line high, so that a long countdown is set smaller rather than broken, clear of the hourglass and the rim.
+    text_timer = &countdown_->add_text({.box = {98, 143, 140, 36}, .size = 24});
 }
 
 void bonus_12_hour::open() {
