@@ -123,7 +123,7 @@ constexpr Phrase kRussian[] = {
     {Text::IceAltarEffect, "Эффект: больше кристаллов за сброс."},
     {Text::IronAltarEffect, "Эффект: скидка на кирки."},
     {Text::FireAltarEffect, "Эффект: руны в кирках сильнее."},
-    {Text::MoonAltarEffect, "Эффект: шанс получить из набора более сильные руны."},
+    {Text::MoonAltarEffect, "Эффект: выше шанс получить из набора более сильные руны."},
     {Text::PriceWithoutDiscount, "Цена без скидки: "},
     {Text::BonusPrice, "Со скидкой: "},
     {Text::PayNormalPrice, "Купить без скидки"},
