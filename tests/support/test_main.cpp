@@ -17,9 +17,13 @@
 // A program asked for no more than one test, as CTest asks, or for --gtest_list_tests, is Google Test run in place:
 // it has no time limit of its own, as CTest keeps its own.
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +37,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -200,7 +205,7 @@ std::string ran_test_xml(const testing::TestInfo& test) {
 std::filesystem::path report_path(const std::string& flag, const std::string& program) {
     const std::size_t colon = flag.find(':');
     if (colon == std::string::npos) return std::filesystem::current_path() / "test_detail.xml";
-    const std::filesystem::path path = flag.substr(colon + 1);
+    std::filesystem::path path = flag.substr(colon + 1);
     if (!flag.ends_with('/')) return path;
     const std::string stem = std::filesystem::path(program).filename().string();
     for (int number = 0;; ++number) {
