@@ -16,8 +16,8 @@ protected:
     std::vector<std::string> faults_in_sight(const std::string& language) {
         std::vector<std::string> faults;
         for (const std::string& line : texts()) {
-            const std::string fault = seam_fault(line, language);
-            if (!fault.empty()) faults.push_back(fault + ": \"" + line + "\"");
+            std::string fault = seam_fault(line, language);
+            if (!fault.empty()) faults.push_back(fault.append(": \"").append(line).append("\""));
         }
         return faults;
     }

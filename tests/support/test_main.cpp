@@ -4,22 +4,31 @@
 //
 // What the runner promises:
 // - A test is passed only when its process ran the test and the program to their end, the test passed and the process
-//   then exited with 0. A test that leaves early, by `exit` or by a signal, fails and the runner says how it ended.
-//   This holds for a test run in place too: a program that leaves while its tests run exits with 1.
-// - A test that runs longer than its time limit is ended, together with every process it started, and fails by name.
-//   The limit is 120 s; the environment variable OREHOLM_TEST_TIME_LIMIT sets it in seconds. However the runner ends,
-//   every process of its tests ends with it.
+//   then exited with 0. A test that leaves early, by `exit`, `_exit` or a signal, fails and the runner says how it
+//   ended. A failure outside a test's body, in its suite's SetUpTestSuite or TearDownTestSuite or in a global
+//   environment, fails the test, in the report as on the console.
+// - A test that runs longer than its time limit is ended, together with its process group, and fails by name: a
+//   process that left the group, by `setsid` or `setpgid`, is not ended. The limit is 120 s; the environment variable
+//   OREHOLM_TEST_TIME_LIMIT sets it as a finite number of seconds, no smaller than 0.001. However the runner ends, even
+//   by SIGKILL, and whatever the tests do with their signals, the process group of every running test ends with it.
 // - Which tests run is what Google Test itself chooses, in a process that stops before it runs any: the filter, the
 //   disabled prefix of suite or test and the shard given by GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX.
 // - A skipped test is reported as skipped and does not fail the program; a disabled one is counted as disabled.
-// - --gtest_output=xml[:FILE] writes one report, of every test chosen, each with its result. Other formats, and
-//   --gtest_repeat, ask for what a process of its own for each test cannot give, and are refused.
-// A program asked for no more than one test, as CTest asks, or for --gtest_list_tests, is Google Test run in place:
-// it has no time limit of its own, as CTest keeps its own.
+// - --gtest_output=xml[:FILE] writes one report, of every test chosen, each with its result. Other formats,
+//   --gtest_repeat and --gtest_fail_fast ask for what a process of its own for each test cannot give, and are refused,
+//   as is a time limit that is no such number, however many tests are chosen.
+// A program asked for no more than one test and for no report, as CTest asks, or for --gtest_list_tests or --help, is
+// Google Test run in place: it has no time limit of its own, as CTest keeps its own. Run in place, a program that
+// leaves by `exit` while its tests run exits with 1, but one that leaves by `_exit(0)` cannot be told from one that
+// passed.
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +42,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -47,7 +57,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTimeLimitVariable = "OREHOLM_TEST_TIME_LIMIT";
-constexpr std::chrono::milliseconds kDefaultTimeLimit = std::chrono::seconds(120);
+constexpr std::chrono::seconds kDefaultTimeLimit(120);
 constexpr const char* kPrematureExitVariable = "TEST_PREMATURE_EXIT_FILE";
 constexpr auto kPollInterval = std::chrono::milliseconds(2);
 
@@ -139,8 +149,9 @@ std::string location(const testing::TestPartResult& part) {
                                   : std::string(part.file_name()) + ":" + std::to_string(part.line_number());
 }
 
-std::string part_xml(const testing::TestPartResult& part) {
-    const std::string where = location(part);
+/// `outside` names where a failure that is no test's own happened; it is empty for the test's own results.
+std::string part_xml(const testing::TestPartResult& part, const std::string& outside = "") {
+    const std::string where = outside + location(part);
     const std::string element = part.skipped() ? "skipped" : "failure";
     const std::string type = part.skipped() ? "" : attribute("type", "");
     return "      <" + element + attribute("message", where + "\n" + part.summary()) + type + ">" +
@@ -180,14 +191,35 @@ std::string disabled_test_xml(const testing::TestInfo& test, long long start_epo
            attribute("classname", test.test_suite_name()) + " />\n";
 }
 
-std::string ran_test_xml(const testing::TestInfo& test) {
+/// The failures that no test's result holds, each as a failure of the test that ran in the process: those of its
+/// suite's SetUpTestSuite or TearDownTestSuite, of a global environment and of what ran before the tests.
+std::string outside_failures_xml(const testing::UnitTest& unit) {
+    std::string xml;
+    const auto add = [&xml](const testing::TestResult& result, const std::string& outside) {
+        for (int i = 0; i < result.total_part_count(); ++i) {
+            if (result.GetTestPartResult(i).failed()) xml += part_xml(result.GetTestPartResult(i), outside);
+        }
+    };
+    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+        const testing::TestSuite& suite = *unit.GetTestSuite(i);
+        add(suite.ad_hoc_test_result(),
+            "Outside the test, in SetUpTestSuite or TearDownTestSuite of " + std::string(suite.name()) + ": ");
+    }
+    add(unit.ad_hoc_test_result(), "Outside the test, in a global environment or before the tests: ");
+    return xml;
+}
+
+/// `outside` holds the failures outside the test's body, which make it fail whatever became of the test.
+std::string ran_test_xml(const testing::TestInfo& test, const std::string& outside) {
     const testing::TestResult& result = *test.result();
+    // A test that Google Test skipped for a failure before it never started: it is dated as the program.
+    const long long start =
+        result.start_timestamp() > 0 ? result.start_timestamp() : testing::UnitTest::GetInstance()->start_timestamp();
     std::string xml = test_case_head(test) + attribute("status", "run") +
-                      attribute("result", result.Skipped() ? "skipped" : "completed") +
-                      attribute("time", seconds(result.elapsed_time())) +
-                      attribute("timestamp", iso8601(result.start_timestamp())) +
+                      attribute("result", result.Skipped() && outside.empty() ? "skipped" : "completed") +
+                      attribute("time", seconds(result.elapsed_time())) + attribute("timestamp", iso8601(start)) +
                       attribute("classname", test.test_suite_name());
-    std::string body;
+    std::string body = outside;
     for (int i = 0; i < result.total_part_count(); ++i) {
         const testing::TestPartResult& part = result.GetTestPartResult(i);
         if (part.failed() || part.skipped()) body += part_xml(part);
@@ -200,7 +232,7 @@ std::string ran_test_xml(const testing::TestInfo& test) {
 std::filesystem::path report_path(const std::string& flag, const std::string& program) {
     const std::size_t colon = flag.find(':');
     if (colon == std::string::npos) return std::filesystem::current_path() / "test_detail.xml";
-    const std::filesystem::path path = flag.substr(colon + 1);
+    std::filesystem::path path = flag.substr(colon + 1);
     if (!flag.ends_with('/')) return path;
     const std::string stem = std::filesystem::path(program).filename().string();
     for (int number = 0;; ++number) {
@@ -222,6 +254,7 @@ struct Chosen {
 struct Choice {
     std::vector<Chosen> tests;
     int random_seed = 0;
+    bool help = false;  // Google Test was asked for its help, which it has printed, and chooses no tests.
 
     std::size_t running() const {
         return static_cast<std::size_t>(
@@ -282,13 +315,20 @@ std::optional<Choice> choose_tests() {
         delete listeners.Release(listeners.default_xml_generator());
         listeners.Append(new Chooser(list));
         GTEST_FLAG_SET(shuffle, false);  // So that the tests are listed in the order the runner lists them.
-        [[maybe_unused]] const int returned = RUN_ALL_TESTS();  // Returns only when the choice was never made.
+        // Returns only when the choice was never made: with 0 when Google Test was asked for its help.
+        if (RUN_ALL_TESTS() == 0) {
+            std::fputs("help\n", list);
+            std::fflush(list);
+            _exit(EXIT_SUCCESS);
+        }
         _exit(EXIT_FAILURE);
     }
     int status = 0;
     const bool chosen = pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    std::istringstream text(read_all(list));
+    const std::string listed = read_all(list);
     std::fclose(list);
+    if (chosen && listed == "help\n") return Choice{.help = true};
+    std::istringstream text(listed);
     Choice choice;
     std::string marks, end;
     if (!chosen || !(text >> choice.random_seed >> marks >> end) || end != "end") return std::nullopt;
@@ -306,25 +346,27 @@ std::optional<Choice> choose_tests() {
 
 class Record : public testing::EmptyTestEventListener {
 public:
-    Record(std::FILE* out, bool with_report) : out_(out), with_report_(with_report) {}
+    Record(std::FILE* out, const testing::TestInfo& test, bool with_report)
+        : out_(out), test_(test), with_report_(with_report) {}
 
 private:
     void OnTestEnd(const testing::TestInfo& test) override {
         verdict_ = test.result()->Skipped() ? "skipped" : test.result()->Passed() ? "passed" : "failed";
-        if (with_report_) report_ = ran_test_xml(test);
     }
 
     void OnTestProgramEnd(const testing::UnitTest& unit) override {
         if (verdict_.empty()) verdict_ = "absent";
         if (unit.Failed()) verdict_ = "failed";
-        std::fprintf(out_, "%s\n%s", verdict_.c_str(), report_.c_str());
+        const std::string report = with_report_ ? ran_test_xml(test_, outside_failures_xml(unit)) : "";
+        std::fprintf(out_, "%s\n", verdict_.c_str());
+        std::fwrite(report.data(), 1, report.size(), out_);
         std::fflush(out_);
     }
 
     std::FILE* out_;
+    const testing::TestInfo& test_;
     bool with_report_;
     std::string verdict_;
-    std::string report_;
 };
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -351,7 +393,7 @@ struct Child {
 };
 
 struct Settings {
-    std::chrono::milliseconds time_limit{};
+    Clock::duration time_limit{};
     std::optional<std::filesystem::path> report;
 };
 
@@ -365,7 +407,7 @@ private:
     void start(std::size_t index);
     [[noreturn]] void run_in_child(const Chosen& chosen, const Child& child);
     void end_overdue();
-    void finish(pid_t pid, int status);
+    void finish(pid_t pid);
     Ended judge(const Child& child, int status, const std::string& output) const;
     void print(const Chosen& chosen, const Ended& ended, const std::string& output) const;
     int summary() const;
@@ -397,11 +439,13 @@ int Runner::run() {
     auto next = order.begin();
     while (next != order.end() || !running_.empty()) {
         while (next != order.end() && running_.size() < most_at_once) start(*next++);
-        int status = 0;
-        const pid_t pid = waitpid(-1, &status, WNOHANG);
-        if (pid > 0) finish(pid, status);
+        // Which process ended, left unreaped, so that a test's group can be ended while its leader still holds the
+        // group's number.
+        siginfo_t ended{};
+        const bool any = waitid(P_ALL, 0, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid > 0;
+        if (any) finish(ended.si_pid);
         end_overdue();
-        if (pid <= 0) std::this_thread::sleep_for(kPollInterval);
+        if (!any) std::this_thread::sleep_for(kPollInterval);
     }
     const bool reported = write_report();
     return summary() == EXIT_SUCCESS && reported ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -436,11 +480,15 @@ void Runner::start(std::size_t index) {
 
 void Runner::run_in_child(const Chosen& chosen, const Child& child) {
     setpgid(0, 0);
-    // When the runner is gone, however it ended, the lifeline's writing end closes and the test's whole group gets
-    // SIGIO, which ends every process in it. Only the runner may hold the writing ends.
+    // When the runner is gone, however it ended, the lifeline's writing end closes and the kernel sends the test's
+    // whole group SIGKILL in place of SIGIO, which no process can ignore, catch or block, whatever the runner was
+    // started with and whatever the test does with its signals. Only the runner may hold the writing ends. As a
+    // second line, the test's own process asks for SIGKILL when its parent, the runner, ends.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     close(child.lifeline);
     for (const auto& [pid, other] : running_) close(other.lifeline);
     fcntl(child.lifeline_end, F_SETOWN, -getpid());
+    fcntl(child.lifeline_end, F_SETSIG, SIGKILL);
     fcntl(child.lifeline_end, F_SETFL, O_ASYNC);
     if (getppid() != runner_) _exit(EXIT_FAILURE);
     unsetenv("GTEST_TOTAL_SHARDS");
@@ -450,7 +498,8 @@ void Runner::run_in_child(const Chosen& chosen, const Child& child) {
     dup2(fileno(child.output), STDERR_FILENO);
     GTEST_FLAG_SET(filter, chosen.name());
     GTEST_FLAG_SET(shuffle, false);
-    testing::UnitTest::GetInstance()->listeners().Append(new Record(child.record, settings_.report.has_value()));
+    testing::UnitTest::GetInstance()->listeners().Append(
+        new Record(child.record, *chosen.test, settings_.report.has_value()));
     std::exit(RUN_ALL_TESTS());
 }
 
@@ -462,11 +511,13 @@ void Runner::end_overdue() {
     }
 }
 
-void Runner::finish(pid_t pid, int status) {
+void Runner::finish(pid_t pid) {
     const auto found = running_.find(pid);
-    if (found == running_.end()) return;
+    if (found != running_.end()) kill(-pid, SIGKILL);  // Whatever the test started and left running.
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (found == running_.end()) return;  // A process that a test left, which became the runner's.
     const Child& child = found->second;
-    kill(-pid, SIGKILL);  // Whatever the test started and left running.
     const std::string output = read_all(child.output);
     const Ended ended = judge(child, status, output);
     print(choice_.tests[child.index], ended, output);
@@ -477,9 +528,9 @@ void Runner::finish(pid_t pid, int status) {
     running_.erase(found);
 }
 
-std::string limit_text(std::chrono::milliseconds limit) {
+std::string limit_text(Clock::duration limit) {
     char text[32];
-    std::snprintf(text, sizeof text, "%g s", static_cast<double>(limit.count()) / 1000);
+    std::snprintf(text, sizeof text, "%g s", std::chrono::duration<double>(limit).count());
     return text;
 }
 
@@ -498,7 +549,7 @@ Ended Runner::judge(const Child& child, int status, const std::string& output) c
     std::string why;
     if (child.overdue) {
         why = "The test ran past its time limit of " + limit_text(settings_.time_limit) +
-              " and was ended, with every process it started.";
+              " and was ended, with every process of its process group.";
     } else if (record.empty()) {
         why = "The test's process " + how_it_ended(status) + " before the test had run to its end.";
     } else if (verdict == "absent") {
@@ -526,7 +577,7 @@ void Runner::print(const Chosen& chosen, const Ended& ended, const std::string& 
     } else if (ended.outcome == Outcome::Skipped) {
         std::printf("[  SKIPPED ] %s (%lld ms)\n", chosen.name().c_str(), ms);
     } else {
-        std::fputs(output.c_str(), stdout);
+        std::fwrite(output.data(), 1, output.size(), stdout);
         if (!ended.why.empty()) std::printf("%s\n", ended.why.c_str());
         std::printf("[  FAILED  ] %s (%lld ms)\n", chosen.name().c_str(), ms);
     }
@@ -613,13 +664,37 @@ bool Runner::write_report() const {
 
 // ---------------------------------------------------------------------------------------------------------------
 
-std::optional<std::chrono::milliseconds> time_limit() {
+/// The time limit, or nothing when the environment gives no finite number of seconds from a millisecond up.
+std::optional<Clock::duration> time_limit() {
     const char* text = std::getenv(kTimeLimitVariable);
     if (text == nullptr || *text == '\0') return kDefaultTimeLimit;
     char* end = nullptr;
     const double limit = std::strtod(text, &end);
-    if (*end != '\0' || !(limit > 0)) return std::nullopt;
-    return std::chrono::milliseconds(static_cast<long long>(limit * 1000));
+    if (*end != '\0' || !std::isfinite(limit) || !(limit >= 0.001)) return std::nullopt;
+    // A limit longer than the clock can count from a test's start is as good as none.
+    const std::chrono::duration<double> longest = Clock::duration::max() / 2;
+    if (limit >= longest.count()) return Clock::duration::max();
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limit));
+}
+
+/// Why the run cannot be what it was asked to be, or nothing. Refused alike whether the tests run in place or whole.
+std::optional<std::string> refusal() {
+    if (!time_limit()) {
+        const char* text = std::getenv(kTimeLimitVariable);
+        return std::string(kTimeLimitVariable) + " is \"" + text +
+               "\": it must be a finite number of seconds, no smaller than 0.001.";
+    }
+    const std::string output = GTEST_FLAG_GET(output);
+    if (!output.empty() && output != "xml" && !output.starts_with("xml:")) {
+        return "Only --gtest_output=xml[:FILE] is written when each test runs in a process of its own.";
+    }
+    if (GTEST_FLAG_GET(repeat) != 1) {
+        return "--gtest_repeat would run the tests again in one process; run the program again instead.";
+    }
+    if (GTEST_FLAG_GET(fail_fast)) {
+        return "--gtest_fail_fast cannot stop tests that run side by side at the first failure; run without it.";
+    }
+    return std::nullopt;
 }
 
 int refuse(const std::string& why) {
@@ -638,20 +713,13 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests) || !GTEST_FLAG_GET(internal_run_death_test).empty()) return RUN_ALL_TESTS();
     std::optional<Choice> choice = choose_tests();
     if (!choice) return refuse("Google Test could not choose the tests to run.");
-    if (choice->running() <= 1) return RUN_ALL_TESTS();
-
-    Settings settings;
-    const std::optional<std::chrono::milliseconds> limit = time_limit();
-    if (!limit) return refuse(std::string(kTimeLimitVariable) + " must be a number of seconds above 0.");
-    settings.time_limit = *limit;
+    if (choice->help) return RUN_ALL_TESTS();
+    if (const std::optional<std::string> why = refusal()) return refuse(*why);
     const std::string output = GTEST_FLAG_GET(output);
-    if (!output.empty() && output != "xml" && !output.starts_with("xml:")) {
-        return refuse("Only --gtest_output=xml[:FILE] is written when each test runs in a process of its own.");
-    }
+    if (choice->running() <= 1 && output.empty()) return RUN_ALL_TESTS();
+
+    Settings settings{.time_limit = *time_limit()};
     if (!output.empty()) settings.report = report_path(output, argv[0]);
-    if (GTEST_FLAG_GET(repeat) != 1) {
-        return refuse("--gtest_repeat would run the tests again in one process; run the program again instead.");
-    }
     delete listeners.Release(listeners.default_xml_generator());
     // The runner keeps the promise of a test program to whoever asked for this file; its tests are not asked.
     const char* premature_exit = std::getenv(kPrematureExitVariable);
