@@ -9,8 +9,9 @@
 //   environment, fails the test, in the report as on the console.
 // - A test that runs longer than its time limit is ended, together with its process group, and fails by name: a
 //   process that left the group, by `setsid` or `setpgid`, is not ended. The limit is 120 s; the environment variable
-//   OREHOLM_TEST_TIME_LIMIT sets it as a finite number of seconds, no smaller than 0.001. However the runner ends, even
-//   by SIGKILL, and whatever the tests do with their signals, the process group of every running test ends with it.
+//   OREHOLM_TEST_TIME_LIMIT sets it as a finite number of seconds, no shorter than a millisecond. However the runner
+//   ends, even by SIGKILL, and whatever the tests do with their signals, the process group of every running test ends
+//   with it.
 // - Which tests run is what Google Test itself chooses, in a process that stops before it runs any: the filter, the
 //   disabled prefix of suite or test and the shard given by GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX.
 // - A skipped test is reported as skipped and does not fail the program; a disabled one is counted as disabled.
@@ -58,6 +59,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTimeLimitVariable = "OREHOLM_TEST_TIME_LIMIT";
 constexpr std::chrono::seconds kDefaultTimeLimit(120);
+constexpr std::chrono::milliseconds kShortestTimeLimit(1);
 constexpr const char* kPrematureExitVariable = "TEST_PREMATURE_EXIT_FILE";
 constexpr auto kPollInterval = std::chrono::milliseconds(2);
 
@@ -670,7 +672,10 @@ std::optional<Clock::duration> time_limit() {
     if (text == nullptr || *text == '\0') return kDefaultTimeLimit;
     char* end = nullptr;
     const double limit = std::strtod(text, &end);
-    if (*end != '\0' || !std::isfinite(limit) || !(limit >= 0.001)) return std::nullopt;
+    if (*end != '\0' || !std::isfinite(limit) ||
+        !(limit >= std::chrono::duration<double>(kShortestTimeLimit).count())) {
+        return std::nullopt;
+    }
     // A limit longer than the clock can count from a test's start is as good as none.
     const std::chrono::duration<double> longest = Clock::duration::max() / 2;
     if (limit >= longest.count()) return Clock::duration::max();
@@ -682,7 +687,7 @@ std::optional<std::string> refusal() {
     if (!time_limit()) {
         const char* text = std::getenv(kTimeLimitVariable);
         return std::string(kTimeLimitVariable) + " is \"" + text +
-               "\": it must be a finite number of seconds, no smaller than 0.001.";
+               "\": it must be a finite number of seconds, no shorter than a millisecond.";
     }
     const std::string output = GTEST_FLAG_GET(output);
     if (!output.empty() && output != "xml" && !output.starts_with("xml:")) {
