@@ -23,19 +23,16 @@ protected:
     }
 };
 
-TEST_F(Gifts, FirstIsDueAtOnceAndTheNextAfterMoreThanTwelveHoursFromTheOpeningThatPaid) {
+TEST_F(Gifts, FirstIsDueAtOnceIsPaidAsItOpensAndTheNextIsDueAfterMoreThanTwelveHours) {
     device.roll({0.99});
-    const std::optional<Prize> prize = gifts::open_twelve_hour_gift();
-    EXPECT_EQ(prize, (Prize{Kind::Crystals, 0, 10}));
-    EXPECT_EQ(L_prestige::crystals(), 0);
-    EXPECT_TRUE(gifts::is_due());
-
-    pass(5000);
-    gifts::grant_twelve_hour_gift(*prize);
+    EXPECT_EQ(gifts::open_twelve_hour_gift(), (Prize{Kind::Crystals, 0, 10}));
     EXPECT_EQ(L_prestige::crystals(), 10);
-    pass(43'200'000 - 5000);
+    EXPECT_EQ(heard.crystal_gifts, 1);
+
+    pass(43'200'000);
     EXPECT_EQ(gifts::time_left_ms(), 0);
     EXPECT_FALSE(gifts::open_twelve_hour_gift());
+    EXPECT_EQ(L_prestige::crystals(), 10);
     pass(1);
     EXPECT_TRUE(gifts::is_due());
 }

@@ -42,7 +42,7 @@ protected:
     void open_gift() { tap(picture("bonus_button_scr1")); }
 };
 
-TEST_F(Gifts, EachPrizeOfTheTwelveHourGiftIsShownAndPaidByOk) {
+TEST_F(Gifts, EachPrizeOfTheTwelveHourGiftIsPaidAsItShowsAndOkOnlyClosesIt) {
     struct Case {
         double draw;
         const char* picture;
@@ -52,15 +52,15 @@ TEST_F(Gifts, EachPrizeOfTheTwelveHourGiftIsShownAndPaidByOk) {
     for (const Case& each : {Case{0.0, "res1", "100", {0, 100, 0, 0}}, Case{0.5, "perl", "10", {0, 100, 10, 0}},
                              Case{0.9, "ess1_50", "3", {0, 100, 10, 3}}}) {
         SCOPED_TRACE(each.picture);
-        const Holdings before = Holdings::now();
         go_away(kTwelveHoursMs / 1000 + 1);
         device.roll({each.draw});
         open_gift();
         EXPECT_THAT(texts(), testing::ElementsAre("Gift", each.amount, kOk));
         EXPECT_EQ(count_pictures(each.picture), 1);
+        EXPECT_EQ(Holdings::now(), each.after);
 
         tap(Point{50, 440});
-        EXPECT_EQ(Holdings::now(), before);
+        EXPECT_THAT(texts(), testing::ElementsAre("Gift", each.amount, kOk));
         tap(label(kOk));
         EXPECT_EQ(Holdings::now(), each.after);
     }
@@ -171,7 +171,7 @@ protected:
     }
 };
 
-TEST_F(GiftsAcrossRuns, ATwelveHourPrizeNeverGrantedIsStillDue) {
+TEST_F(GiftsAcrossRuns, ATwelveHourPrizeIsKeptOnceDrawnAndNeverDrawnAgain) {
     end_the_game_while([&] {
         device.roll({0.5});
         tap(picture("bonus_button_scr1"));
@@ -179,12 +179,13 @@ TEST_F(GiftsAcrossRuns, ATwelveHourPrizeNeverGrantedIsStillDue) {
     });
     one_run([&] {
         play();
-        device.roll({0.5});
-        tap(picture("bonus_button_scr1"));
-        EXPECT_THAT(texts(), testing::ElementsAre("Gift", "10", kOk));
-        tap(label(kOk));
         EXPECT_EQ(L_prestige::crystals(), 10);
-        EXPECT_FALSE(gifts::is_due());
+        device.roll({0.0});  // Metals, if the gift were drawn again.
+        tap(picture("bonus_button_scr1"));
+        EXPECT_TRUE(sees(Text::NextGiftIn));
+        EXPECT_EQ(count_pictures("bg_jewel"), 0);
+        tap(label(kOk));
+        EXPECT_EQ(Holdings::now(), (Holdings{.crystals = 10}));
     });
 }
 

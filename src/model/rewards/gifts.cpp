@@ -30,9 +30,6 @@ constexpr double kTapsInMineGift = 200;
 constexpr double kSmallestMineGift = 500;
 constexpr double kMineGiftHalvedAbove = 10'000;
 
-/// When the 12-hour gift was last opened while due. Not saved: it counts only once its prize is granted.
-double twelve_hour_drawn_at = 0;
-
 Prize draw_metals() {
     L_bonus::calculate_gem(kHoursOfMetals);
     return bonus_metals();
@@ -67,8 +64,10 @@ double time_left_ms() {
 
 std::optional<Prize> open_twelve_hour_gift() {
     if (!is_due()) return std::nullopt;
-    twelve_hour_drawn_at = Main::now_date_time;
-    return select_award();
+    main_param::prize_time_game = Main::now_date_time;
+    const Prize prize = select_award();
+    grant(prize);
+    return prize;
 }
 
 Prize select_award() {
@@ -112,11 +111,6 @@ void grant(const Prize& prize) {
             model::listener().crystals_gifted();
             break;
     }
-}
-
-void grant_twelve_hour_gift(const Prize& prize) {
-    main_param::prize_time_game = twelve_hour_drawn_at;
-    grant(prize);
 }
 
 void grant_two_hour_gift(const Prize& prize) {

@@ -15,7 +15,8 @@ struct Prize {
 };
 
 /// Everything that the player is given: a gift every twelve hours, a pickaxe's price back, bonus metals and chests.
-/// Working a prize out pays nothing. It is paid by grant(), when the player presses Ok.
+/// Working a prize out pays nothing. It is paid by grant(), when the player presses Ok, but for the 12-hour gift and
+/// a pickaxe's price, which are the player's as soon as they show.
 namespace gifts {
 
 /// The best kind of rune revealed at the last rune draw, which a draw that finds none revealed keeps. It is not saved,
@@ -26,8 +27,8 @@ inline int nomer_ess_temp = 1;
 bool is_due();
 double time_left_ms();
 
-/// Opens the 12-hour gift. When it is due, this draws the prize. The clock restarts from this moment only when the
-/// prize is granted, so a game that ends before Ok finds the gift still due.
+/// Opens the 12-hour gift. When it is due, this restarts its clock, draws the prize and pays it, so that the next save
+/// keeps both: a game that ends before Ok can neither lose the prize nor draw it again.
 std::optional<Prize> open_twelve_hour_gift();
 /// The draw of the 12-hour and two-hour gifts: metals, crystals or, once the runes hub has been seen, runes.
 Prize select_award();
@@ -42,8 +43,6 @@ Prize bonus_metals();
 Prize open_chest();
 
 void grant(const Prize& prize);
-/// grant() for the 12-hour gift, whose clock it restarts from the last opening that drew a prize.
-void grant_twelve_hour_gift(const Prize& prize);
 /// grant() for the two-hour gift, whose clock it also moves on.
 void grant_two_hour_gift(const Prize& prize);
 

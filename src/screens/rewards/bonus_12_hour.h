@@ -2,7 +2,8 @@
 
 #include "screens/rewards/gift_frame.h"
 
-/// The gift that can be collected every twelve hours. Opened too early, it counts down to the next one.
+/// The gift that can be collected every twelve hours. Opened too early, it counts down to the next one. Its prize is
+/// paid as it shows, and Ok only closes it.
 class bonus_12_hour final : public GiftFrame {
 public:
     void open();
@@ -10,7 +11,7 @@ public:
 
 private:
     void InitScreen() override;
-    void pay(const Prize& prize) override { gifts::grant_twelve_hour_gift(prize); }
+    void pay(const Prize& /*prize*/) override {}
     void write_time_left();
 
     Screen* countdown_ = nullptr;
