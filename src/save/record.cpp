@@ -107,7 +107,9 @@ bool holds_game(Value record) {
 
 bool saved_later(Value record, Value other) {
     const auto time_of = [](Value saved) { return kNotNegativeOrZero.apply(saved[kSavedAt].number(), 0); };
-    return holds_game(record) && time_of(record) > time_of(other);
+    const double saved = time_of(record);
+    // A time that is still to come was set by a clock that ran ahead, and tells nothing of which game came last.
+    return holds_game(record) && saved > time_of(other) && saved <= Main::now_date_time;
 }
 
 void restore_game(Value record) {

@@ -14,7 +14,7 @@ std::string encode_game();
 bool holds_game(runtime::amf3::Value record);
 
 /// Whether `record` is a game saved after `other`, by the clock of the saves. When the two cannot be told apart, as
-/// when neither holds the time, it is not.
+/// when neither holds the time or when `record`'s time is later than the clock now, it is not.
 bool saved_later(runtime::amf3::Value record, runtime::amf3::Value other);
 
 /// Lays the record over a model that has just been set up. The record may hold anything: what is missing, of the

@@ -79,10 +79,12 @@ TEST_F(Stores, OfTwoGamesTheOneSavedLastIsRestoredAndTheLocalStoreWhenThatCannot
         writer.end_object();
         return writer.take_bytes();
     };
+    const double now = device.clock;
     const struct {
         std::optional<double> local_saved_at, backup_saved_at;
         double money;
-    } cases[] = {{{}, {}, 1}, {7e11, 7e11, 1}, {7e11, 8e11, 2}, {{}, 8e11, 2}, {8e11, 7e11, 1}, {7e11, NAN, 1}};
+    } cases[] = {{{}, {}, 1},    {7e11, 7e11, 1}, {7e11, 8e11, 2},    {{}, 8e11, 2},        {8e11, 7e11, 1},
+                 {7e11, NAN, 1}, {7e11, now, 2},  {7e11, now + 1, 1}, {now + 1, now + 2, 1}};
     for (const auto& each : cases) {
         put_file(local_store, game(1, each.local_saved_at));
         put_file(backup, game(2, each.backup_saved_at));
@@ -256,6 +258,17 @@ TEST_F(Permissions, GameThatOnlyTheBackupCouldKeepWinsOverTheLocalStoreThatFellB
     device.pass(60'000);
     save_with_money(44);
     EXPECT_EQ(content_of(local_store), content_of(backup));
+    expect_money_in_next_run(44);
+}
+
+TEST_F(Permissions, ABackupStampedByAClockThatRanAheadLosesToTheLocalGameSavedSince) {
+    constexpr double kYearMs = 365 * 24 * 3'600'000.0;
+    device.clock += kYearMs;
+    save_with_money(43);
+    device.clock -= kYearMs;
+    fs::permissions(documents, fs::perms::owner_read | fs::perms::owner_exec);
+    device.pass(60'000);
+    save_with_money(44);
     expect_money_in_next_run(44);
 }
 
