@@ -1,13 +1,17 @@
 #include <chrono>
+#include <numeric>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "core/main_param.h"
 #include "executable/desktop.h"
+#include "model/digging/l_scr_1.h"
 #include "model/metals/show_res.h"
 #include "model/model.h"
 #include "model/workers/l_scr_2.h"
+#include "runtime/files/background.h"
+#include "save/keys.h"
 #include "save/load_save.h"
 #include "support/disk.h"
 #include "support/test_device.h"
@@ -41,6 +45,12 @@ protected:
             model::init();
             return load_save::load() && condition();
         });
+    }
+
+    /// Whether the game has saved since the time `planted` on the clock.
+    static bool has_saved_since(double planted) {
+        const auto record = Main::save_all_game.read();
+        return record && record->root[save::kSavedAt].number() > planted;
     }
 
     static bool shows_something(const Desktop& desktop) {
@@ -127,20 +137,24 @@ TEST_F(Executable, PlaysSoundTracesNoKeyAndEndsWellOnInterruptOrEscape) {
 }
 
 TEST_F(Executable, EscapeKeepsTheTapsThatNoAutosaveHasWrittenYet) {
+    model::init();
+    model::show_help_first = 0;
+    main_param::my_kirka = 3;  // The first pickaxe that finds a metal at every dig.
+    load_save::save();
+    runtime::files::wait_for_writes();
     const Desktop desktop(device.home);
     Program game = launch();
     ASSERT_TRUE(shows_something(desktop));
+    ASSERT_TRUE(eventually([&] { return has_saved_since(device.clock); }));
+    // Right after an autosave, and far quicker than the next comes round.
     desktop.click(400, 430);  // Play
-    ASSERT_TRUE(saves([] { return model::show_help_first == 0 && !show_res::is_discovered(1); }));
-    desktop.click(682, 32);  // how-to-play's cross
     desktop.xdotool({"search", "--name", "Oreholm", "windowfocus", "--sync"});
-    // Far quicker than an autosave comes round.
     desktop.xdotool(
         {"sleep", "0.3", "mousemove", "480", "180", "click", "--repeat", "8", "--delay", "20", "1", "key", "Escape"});
     EXPECT_EQ(game.wait(), 0);
     model::init();
     ASSERT_TRUE(load_save::load());
-    EXPECT_TRUE(show_res::is_discovered(1));
+    EXPECT_GT(std::accumulate(L_scr_1::res.begin(), L_scr_1::res.end(), 0.0), 0);
 }
 
 TEST_F(Executable, SaysInOneLineWhyItCannotStart) {
