@@ -12,6 +12,8 @@
 //   OREHOLM_TEST_TIME_LIMIT sets it as a finite number of seconds, no shorter than a millisecond. However the runner
 //   ends, even by SIGKILL, and whatever the tests do with their signals, the process group of every running test ends
 //   with it.
+// - A test's process holds no file of another test's, and a program that a test starts inherits neither the file of
+//   the test's output nor that of its result.
 // - Which tests run is what Google Test itself chooses, in a process that stops before it runs any: the filter, the
 //   disabled prefix of suite or test and the shard given by GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX.
 // - A skipped test is reported as skipped and does not fail the program; a disabled one is counted as disabled.
@@ -295,6 +297,13 @@ private:
     std::FILE* out_;
 };
 
+/// A file of the runner's own, which no program that a test starts inherits.
+std::FILE* private_file() {
+    std::FILE* file = std::tmpfile();
+    if (file != nullptr) fcntl(fileno(file), F_SETFD, FD_CLOEXEC);
+    return file;
+}
+
 std::string read_all(std::FILE* file) {
     std::fflush(file);
     std::rewind(file);
@@ -306,7 +315,7 @@ std::string read_all(std::FILE* file) {
 
 /// Forks a process in which Google Test chooses the tests by its own rules and stops before running them.
 std::optional<Choice> choose_tests() {
-    std::FILE* list = std::tmpfile();
+    std::FILE* list = private_file();
     if (list == nullptr) return std::nullopt;
     std::fflush(nullptr);
     const pid_t pid = fork();
@@ -454,7 +463,7 @@ int Runner::run() {
 }
 
 void Runner::start(std::size_t index) {
-    Child child{.index = index, .output = std::tmpfile(), .record = std::tmpfile()};
+    Child child{.index = index, .output = private_file(), .record = private_file()};
     std::array<int, 2> lifeline{-1, -1};
     const bool ready = child.output != nullptr && child.record != nullptr && pipe(lifeline.data()) == 0;
     child.lifeline_end = lifeline[0];
@@ -488,7 +497,12 @@ void Runner::run_in_child(const Chosen& chosen, const Child& child) {
     // second line, the test's own process asks for SIGKILL when its parent, the runner, ends.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     close(child.lifeline);
-    for (const auto& [pid, other] : running_) close(other.lifeline);
+    // Nor may a test hold the files of the tests that run beside it.
+    for (const auto& [pid, other] : running_) {
+        close(other.lifeline);
+        std::fclose(other.output);
+        std::fclose(other.record);
+    }
     fcntl(child.lifeline_end, F_SETOWN, -getpid());
     fcntl(child.lifeline_end, F_SETSIG, SIGKILL);
     fcntl(child.lifeline_end, F_SETFL, O_ASYNC);
