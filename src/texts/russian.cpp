@@ -103,7 +103,7 @@ constexpr Phrase kRussian[] = {
     {Text::UpgradeAltar, "Улучшить"},
     {Text::AltarLevel, "Уровень: "},
     {Text::ValueNow, "Сейчас:"},
-    {Text::ValueAfterUpgrade, "Станет:"},
+    {Text::ValueAfterUpgrade, "После улучшения:"},
     {Text::CreateAltar, "Создать алтарь"},
     {Text::ValueAfterCreation, "После создания:"},
     {Text::WaterAltar, "Алтарь воды"},
