@@ -132,7 +132,7 @@ constexpr Phrase kRussian[] = {
     {Text::BuySameSetAgain, "Купить еще раз"},
     {Text::Close, "Закрыть"},
     {Text::CrystalsLeftBeforeCount, "Осталось кристаллов: "},
-    {Text::CrystalsLeftAfterCount, " после покупки"},
+    {Text::CrystalsLeftAfterCount, ""},
     {Text::CrystalBonusAfterPercent, "% за каждый кристалл)."},
     {Text::IceBonus, "Бонус: "},
     {Text::IncludingBonuses, "(с учетом бонусов)"},

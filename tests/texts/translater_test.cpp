@@ -122,7 +122,8 @@ struct Language {
 const Language kLanguages[] = {
     {.code = "ru",
      .lay = Translater::to_rus,
-     .left_out = {Text::CheaperAfterFactor, Text::MissingAfterCount, Text::OreAfterAmount},
+     .left_out = {Text::CheaperAfterFactor, Text::MissingAfterCount, Text::OreAfterAmount,
+                  Text::CrystalsLeftAfterCount},
      .added = {Text::CheaperBeforeFactor, Text::HiddenPickaxesBeforeCount, Text::GoToMobileVersion,
                Text::KeepPlayingHere, Text::SpareBackground, Text::CrystalPack, Text::EssencePack, Text::RunePack,
                Text::MoneyBag, Text::CrystalPackDetails, Text::EssencePackDetails, Text::RunePackDetails,
