@@ -37,7 +37,7 @@ constexpr Phrase kFrench[] = {
     {Text::HowToGetCrystals,
      "Pour gagner des cristaux, relancez la partie via «\u00A0Prestige\u00A0» dans le menu principal."},
     {Text::CrystalBalance, "Vous avez\u00A0:"},
-    {Text::GoToPrestige, "Aller à la \rrelance"},
+    {Text::GoToPrestige, "Aller à l’écran \rde relance"},
     {Text::EverythingUpgraded, "Niveau maximal"},
     {Text::PickaxeNumberValue, "Pioche numéro\u00A0: "},
     {Text::FreeWorkersValue, "Mineurs gratuits\u00A0: "},

@@ -117,7 +117,7 @@ constexpr Phrase kGerman[] = {
     {Text::MoonAltar, "Mondaltar"},
     {Text::WaterAltarEffect, "Effekt: Bonus pro Klick."},
     {Text::EarthAltarEffect, "Effekt: Metalle bringen mehr Geld."},
-    {Text::LightningAltarEffect, "Effekt: höherer Kristallbonus."},
+    {Text::LightningAltarEffect, "Effekt: höherer Preisbonus pro Kristall."},
     {Text::WindAltarEffect, "Effekt: mehr Essenzen beim Abbau."},
     {Text::LavaAltarEffect, "Effekt: billigere Arbeiter."},
     {Text::IceAltarEffect, "Effekt: mehr Kristalle beim Neustart."},

@@ -79,7 +79,7 @@ TEST_F(Altars, InRussianADiscountFollowsItsColonInLowerCase) {
     device.languages = {"ru"};
     visit(5, 1e6, [] { L_planet::open_planet[L_planet::number(Altar::Lava)] = 2; });
     go_to(Altar::Lava);
-    label("Эффект: скидка на рабочих.\rСейчас: цену делят на 9.0\rСтанет: цену делят на 27");
+    label("Эффект: скидка на\u00A0рабочих.\rСейчас: цену делят на\u00A09.0\rПосле улучшения: цену делят на\u00A027");
 }
 
 TEST_F(Altars, TheCardFollowsWhatIsLacking) {

@@ -143,7 +143,7 @@ TEST_F(UpgradesTab, EachCardWordsItsNextLevel) {
 TEST_F(UpgradesTab, InRussianThePriceCardBeginsItsLineWithACapital) {
     device.languages = {"ru"};
     open_prestige_page({});
-    EXPECT_THAT(read_all_cards(), testing::Contains("Цену делят на 1 --> 1.3"));
+    EXPECT_THAT(read_all_cards(), testing::Contains("Цену делят на\u00A01 --> 1.3"));
 }
 
 TEST_F(UpgradesTab, FullyUpgradedCardsOfferNothing) {

@@ -81,7 +81,7 @@ TEST(WordOrder, RussianPutsItsWordsOnTheOtherSideOfANumber) {
         return text(Text::HiddenPickaxesBeforeCount) + "9" + text(Text::HiddenPickaxesAfterCount);
     };
     start_in("ru");
-    EXPECT_EQ(cheaper(), "Цену делят на 5");
+    EXPECT_EQ(cheaper(), "Цену делят на\u00A05");
     EXPECT_EQ(missing(), "Не хватает: 5");
     EXPECT_EQ(hidden(), "Скрыто устаревших кирок: 9. Показать их?");
     start_in("en");
@@ -97,6 +97,17 @@ TEST(Credits, StayEnglishAndRussianAddsALineForTheMusic) {
     }
     start_in("ru");
     EXPECT_TRUE(text(Text::Credits).starts_with("Developer - Brastovel\rМузыка"));
+}
+
+TEST(Russian, BindsEveryShortPrepositionToTheWordAfterIt) {
+    // A preposition of one or two letters, small or capital, and a plain blank after it, at which a line could break.
+    const std::wregex loose(
+        L"(^|[^А-яЁё])([Вв][Оо]?|[Кк][Оо]?|[Сс][Оо]?|[Уу]|[Оо][Бб]?|"
+        L"[Пп][Оо]|[Нн][Аа]|[Зз][Аа]|[Ии][Зз]|[Дд][Оо]|[Оо][Тт]) ");
+    start_in("ru");
+    for (const std::string& wording : Translater::all_texts) {
+        EXPECT_FALSE(std::regex_search(letters(wording), loose)) << wording;
+    }
 }
 
 /// English runs a countdown's units into their numbers, "0min 9sec"; the other languages part them with a blank.
@@ -122,7 +133,8 @@ struct Language {
 const Language kLanguages[] = {
     {.code = "ru",
      .lay = Translater::to_rus,
-     .left_out = {Text::CheaperAfterFactor, Text::MissingAfterCount, Text::OreAfterAmount},
+     .left_out = {Text::CheaperAfterFactor, Text::MissingAfterCount, Text::OreAfterAmount,
+                  Text::CrystalsLeftAfterCount},
      .added = {Text::CheaperBeforeFactor, Text::HiddenPickaxesBeforeCount, Text::GoToMobileVersion,
                Text::KeepPlayingHere, Text::SpareBackground, Text::CrystalPack, Text::EssencePack, Text::RunePack,
                Text::MoneyBag, Text::CrystalPackDetails, Text::EssencePackDetails, Text::RunePackDetails,
