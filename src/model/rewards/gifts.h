@@ -2,7 +2,7 @@
 
 #include <optional>
 
-/// What a gift popup shows, and what its Ok hands to `gifts::grant`.
+/// What a gift popup shows, and what `gifts::grant` pays.
 struct Prize {
     enum class Kind { Money, Metal, Crystals, Runes };
 
